@@ -1,0 +1,43 @@
+// What can be chosen about a room server. The defaults suit a real one; tests shorten the times.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "transport/Codes.h"
+
+namespace RoomService::Server {
+
+struct Settings {
+    std::string listenAddress = "127.0.0.1";
+    // The name server's; the master is 3 below it and the game server 2 below. 0 picks free ports.
+    int port = kNameServerPort;
+    // The name under which clients are sent on to the next hop. Empty: the address that they reached.
+    std::string publicHost{};
+
+    // A certificate chain and its key, as PEM. Without them the server makes a certificate,
+    // and keeps it in `dataDir` when there is one.
+    std::filesystem::path certificateFile{};
+    std::filesystem::path keyFile{};
+    std::filesystem::path dataDir{};
+
+    int maxPlayers = 20'000;
+
+    // From accepting a connection to its authentication.
+    std::chrono::milliseconds timeToAuthenticate{15'000};
+    // How long a seat or a room name promised on the master waits for its player.
+    std::chrono::milliseconds seatHold{15'000};
+    // How long a room in which nobody is connected can last, whatever times to live it asked for.
+    std::chrono::milliseconds longestAbandonment{600'000};
+    // How often room-list changes are sent and everything that expires is looked at.
+    std::chrono::milliseconds tick{100};
+    // How often players on the master get statistics.
+    std::chrono::milliseconds statisticsInterval{5'000};
+
+    // What a client may ask of the server, at once and over time. A small request costs 1.
+    int requestBurst = 4'000;
+    int requestsPerSecond = 1'000;
+};
+
+}  // namespace RoomService::Server
