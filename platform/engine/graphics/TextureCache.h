@@ -1,0 +1,70 @@
+// Textures by name, loaded at once or in the background: PNG and JPEG files, and ".pvr.ccz" packs.
+// A file that cannot be loaded is recorded as missing, gives null and is tried again the next time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/MainThread.h"
+#include "engine/graphics/Texture.h"
+#include "engine/pack/TexturePack.h"
+
+namespace engine {
+
+class Worker;
+
+class TextureCache {
+public:
+    using Callback = std::function<void(const TexturePtr&)>;
+
+    TextureCache();
+    ~TextureCache();
+
+    // The key of the packs; builtPackKey() at first.
+    void setPackKey(const PackKey& key) { packKey = key; }
+
+    // Whether the colours in packs are already multiplied by their alpha; true at first.
+    void setPacksPremultiplied(bool value) { packsPremultiplied = value; }
+
+    // What is cached under the name; this never loads.
+    TexturePtr find(const std::string& name) const;
+
+    TexturePtr load(const std::string& file);
+
+    // `done` runs exactly once, on the main thread in a later frame, with null after a failure.
+    // A node passes `guard(...)`, so that nothing is delivered once it is gone.
+    void loadAsync(const std::string& file, Callback done);
+
+    // Decodes a PNG or JPEG file held in memory and caches it under `name`, in place of what was there.
+    // Null when it is no such file or has a side longer than `maxSide` pixels.
+    TexturePtr add(const std::string& name, std::string_view file, int maxSide = kMaxPictureSide);
+
+    // Sprites that show the texture keep it.
+    void remove(const std::string& name);
+
+    // Whether a callback of `loadAsync` is still to come.
+    bool isLoading() const { return pendingLoads > 0; }
+
+    // Blocks until the background loads have only their callbacks left to run.
+    void waitForWorker();
+
+    // Gives up the pixels that were not needed lately. The frame loop calls it.
+    void trim();
+
+private:
+    std::function<TexturePtr()> makeLoader(const std::string& file) const;
+    TexturePtr keep(const TexturePtr& texture);
+
+    std::unordered_map<std::string, TexturePtr> textures;
+    PackKey packKey;
+    bool packsPremultiplied = true;
+    int pendingLoads = 0;
+    Lifetime lifetime;
+    std::unique_ptr<Worker> worker;
+};
+
+}  // namespace engine
