@@ -1,0 +1,381 @@
+// The one controller of the game: the local player, the connection, the room and its match.
+// Each group of operations below lives in the GameManager*.cpp file of that name.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "RoomClient/NetworkLogicListener.h"
+#include "base/Immortal.h"
+#include "framework/shell/PlatformListener.h"
+#include "game/CatchUp.h"
+#include "game/GameEvents.h"
+#include "game/GameTypes.h"
+#include "game/OpenRequests.h"
+#include "game/PlayerInfo.h"
+
+namespace engine {
+struct HttpResponse;
+}
+struct BoardState;
+struct CardAnswer;
+struct Settlement;
+enum class SeatState : int;
+
+class GameManager final : public NetworkLogicListener, public PlatformListener {
+public:
+    using Hashtable = RoomService::Common::Hashtable;
+    using Object = RoomService::Common::Object;
+
+    static constexpr int kAvatarPrice = 100'000;
+
+    static GameManager* getInstance();
+
+    // --- Record: the local player and the stored choices.
+
+    std::shared_ptr<PlayerInfo> getStoredMyInfo(const std::string& id) const;
+    std::string getMyUnixId() const;
+    // The key under which a value is stored for this player alone.
+    std::string playerKey(std::string_view name) const;
+    void storeMyName(const std::string& name);
+    void storeMyAvatar(const std::string& avatar);
+    void storeMyMoney(std::int64_t money);
+    void storeMyExp(std::int64_t exp);
+    // The one way a change of the record takes effect: clamped, stored, published and shown.
+    void updateMyPlayerInfo(std::shared_ptr<PlayerInfo> info);
+    // Adds to the local money, or takes from it, and commits. What marks it as paid belongs in the
+    // same CrossPlatform::Batch.
+    void changeMyMoney(std::int64_t amount);
+
+    int getAppearanceBoardId() const;
+    int getAppearancePiecesId() const;
+    void setAppearanceBoardId(int id);
+    void setAppearancePiecesId(int id);
+    static int verifyBoardAppearanceId(int id);
+    static int verifyPiecesAppearanceId(int id);
+    void setChessType(ChessGameType type);
+
+    // --- Startup.
+
+    void initGame();
+    void initData();
+    void preloadContent();
+    void onFinishLoadContent();
+    void update(float dt);
+    void onOrientationChanged() override;
+
+    // --- Connection.
+
+    bool connect();
+    // For screens that ignored a disconnect while they were up.
+    void connectIfDisconnected();
+    // A waiting box has run out: drops the connection and the match, and offers to connect again.
+    void giveUpWaiting();
+    void stateUpdate(State state) override;
+    void switchGame();
+    // Leaves the match screens for the screen that led to them. The room is the caller's to leave.
+    void exitGame();
+
+    // --- Matchmaking.
+
+    bool opJoinRandomRoom(LobbyLevel level, bool orBelow);
+    bool opCreateRoom(const std::string& name, int timeIndex, LobbyLevel level, int maxPlayers, int bet,
+                      int privacy);
+    // A name that differs from player to player and from second to second.
+    std::string makeRoomName() const;
+    void onJoinRandomRoomReturn(int actor, const Hashtable& room, const Hashtable& players, int errorCode,
+                                const std::string& error) override;
+    void onCreateRoomReturn(int actor, const Hashtable& room, const Hashtable& players, int errorCode,
+                            const std::string& error) override;
+    void onJoinRoomReturn(int actor, const Hashtable& room, const Hashtable& players, int errorCode,
+                          const std::string& error) override;
+    void removeJoinedRoom();
+
+    // --- Room: who plays and who watches.
+
+    void sendMyPlayerInfo();
+    static std::shared_ptr<PlayerInfo> getPlayerInfoFromRoomPlayer(
+        const RoomService::LoadBalancing::Player* player);
+    void chooseGamePlayers();
+    bool isWatcher() const;
+    bool isMasterClient() const;
+    bool isOnline() const { return gameMode == GameMode::Online; }
+    void enterRoom(const std::string& name, int gameTime, int turnTime, int bet, bool bottomIsFirstPlayer,
+                   const PlayerInfo* bottom, const PlayerInfo* top);
+    void onJoinRoom(int actor, const std::vector<int>& actors,
+                    const RoomService::LoadBalancing::Player& player) override;
+    void onOtherLeaveRoom(int actor, bool isInactive) override;
+    bool checkKickOutRoom();
+    // Whether the local player would lose a game by leaving now.
+    bool hasGameAtStake() const;
+    // Leaves the room and the match screens. False when there was no connection to say so on.
+    bool leaveRoom();
+    // The exit button: loses a game at stake, leaves, and waits for the service to confirm it.
+    void quitRoom();
+
+    // --- Events.
+
+    void onReceiveEvent(int sender, RoomService::Common::Byte code, const Object& content) override;
+    void onSendEvent(RoomService::Common::Byte code, const Hashtable& payload) override;
+
+    // --- Moves: from Ready to the last move.
+
+    void sendReady();
+    void receiveReady(int sender, const Object& content);
+    void setRivalReady(bool ready);
+    // The room's first player opens its games 0, 2, 4 and so on.
+    bool bottomMovesFirst() const;
+    void startGame(bool bottomFirst, GameMode mode);
+    void resetGame();
+    // Whether the player at this device may touch the pieces at all.
+    bool acceptsLocalMoves() const;
+    void moveChess(bool bottomMoves, const Move& move);
+    void upgradePawn(bool bottomMoves, BoardPoint from, BoardPoint to, ChessType type);
+    void sendMoveChess(const Move& move);
+    void receiveMoveChess(int sender, const Object& content);
+    void switchSide();
+    // These two set the mode and the players; the caller shows the board and the panel.
+    void beginPractice();
+    // The game type is the record's until exitGame, and is not stored.
+    void beginReplay(ChessGameType type, PlayerInfo rival);
+
+    // --- Requests: take-back, draw, resignation and chat.
+
+    void confirmAskPreviousMove();
+    void sendAskPreviousMove();
+    void receiveAskPreviousMove(int sender, const Object& content);
+    void acceptPreviousMove();
+    void denyPreviousMove();
+    void restorePreviousMove();
+    void receiveAnswerPreviousMove(int sender, const Object& content);
+    void confirmAskForADraw();
+    void sendAskForADraw();
+    void receiveAskForADraw(int sender, const Object& content);
+    void acceptADraw();
+    void denyADraw();
+    void receiveAnswerADraw(int sender, const Object& content);
+    void confirmSendingResignation();
+    void sendResignation();
+    void receiveResignation(int sender, const Object& content);
+    void sendChat(const std::string& text);
+    void receiveChat(int sender, const Object& content);
+    void showChat(const std::string& text, bool atBottomCard);
+
+    // --- Settlement.
+
+    // Online it does nothing unless a game is running, so that none is paid twice.
+    void endGame(GameResult result);
+    GameResult getInactiveResult() const { return inactiveResult; }
+
+    // --- CatchUp: board states, results and the time away.
+
+    void sendBoardState(const std::vector<int>& actors);
+    void receiveBoardState(int sender, const Object& content);
+    void sendGameResult(GameResult result);
+    void receiveGameResult(int sender, const Object& content);
+    // True for a moment after a rejoin, when the clocks shown may be wrong and must not decide the game.
+    bool distrustsClocks() const;
+
+    // --- Background.
+
+    void applicationEnterBackground();
+    void applicationEnterForeground();
+    void setTimeEnterBackground(std::int64_t seconds);
+
+    // --- Identity: where name and picture come from.
+
+    void onFinishAuthenLocalPlayer(bool success, const std::string& name, const std::string& playerId,
+                                   const std::string& avatar) override;
+    void onFinishLoadPlayerInfo(bool success, const std::string& playerId, const std::string& name,
+                                const std::shared_ptr<engine::Texture>& texture) override;
+    void onFacebookLogin() override;
+    void updateFacebookInfo(const std::string& name, const std::string& pictureUrl) override;
+    void onFacebookFriends(const std::vector<SocialFriend>& friends) override;
+    void changeNameManual(const std::string& name);
+    void onPickPhotoStarted() override;
+    void onPickPhotoEnded(bool success) override;
+    void uploadImageComplete(const std::string& url) override;
+
+    // --- Rewards: gifts, purchases, adverts and cards.
+
+    void showFirstLoginBonus();
+    void getBonusFirstLogin();
+    void showDailyBonus();
+    void shareGameLinks();
+    void onCompletedShare(bool success, ShareTarget target) override;
+    void getDailyBonus();
+    void onCompletedTransaction(const std::string& productId, bool success) override;
+    void onCompletedRestore(bool success) override;
+    void onAdRequested() override;
+    void onCloseFullScreenAd() override;
+    void gotoShop();
+    void onProcessScratchNganLuongCompleted(const engine::HttpResponse& response);
+    void onProcessScratchCompleted(const engine::HttpResponse& response);
+
+    // The local player.
+    std::shared_ptr<PlayerInfo> myInfo;
+    ChessGameType chessType = ChessGameType::ChineseChess;
+    std::string gameTypeName;  // The lobby of the stored game type.
+    int appearanceBoardId = 0;
+    int appearancePiecesId = 0;
+    bool isUnlockedAvatar = false;
+    bool loadedFacebookInfo = false;
+    std::string facebookName;
+    std::string facebookAvatar;
+    bool isChangedName = false;
+    std::string changedName;
+    bool isChangedAvatar = false;
+    std::string changedAvatar;
+    bool canMigrate = true;
+    bool authenticated = false;
+
+    // The connection. Times are seconds of the device's clock; -1 is none.
+    bool contentLoaded = false;
+    bool switchingGame = false;
+    bool isRejoiningRoom = false;
+    std::int64_t timeRejoin = -1;
+    std::int64_t timeEnterBackground = -1;
+
+    // The room. "My" side is the bottom one, also on a watcher's device.
+    GameMode gameMode = GameMode::Online;
+    LobbyLevel lobbyLevel = LobbyLevel::Beginner;  // Of the last search for a random room.
+    LobbyLevel roomLobbyLevel = LobbyLevel::Beginner;
+    int roomBet = 0;
+    std::shared_ptr<PlayerInfo> mySidePlayer;
+    std::shared_ptr<PlayerInfo> rivalPlayer;
+    bool isMyFirstTurn = false;  // The bottom side is the room's first player.
+    int countRound = 0;          // Games finished between these two players.
+
+    // The game.
+    bool isPlaying = false;
+    bool myReady = false;
+    bool rivalReady = false;
+    GameResult inactiveResult = GameResult::Draw;
+    bool takebackAnswerPending = false;
+    float takebackAnswerTime = 0;
+    bool drawAnswerPending = false;
+    float drawAnswerTime = 0;
+
+    // Rewards.
+    bool showShareDialog = true;
+    bool sharingResult = false;
+    bool sharingForBonus = false;
+    int pendingAdReward = 0;
+
+private:
+    friend class Immortal<GameManager>;
+    GameManager();
+
+    // Record.
+    void loadIdentity();
+    void showChessType(ChessGameType type);
+    void nameLobby(ChessGameType type);
+
+    // Startup.
+    void completeStartUp();
+
+    // Connection.
+    void onConnected();
+    void onDisconnected();
+    bool hasReasonToReturn() const;
+    void offerRejoin();
+    void offerConnection(const char* titleKey, const char* textKey);
+    void stayOffline();
+    void onRejoinReturn(int errorCode);
+    bool joinOtherLobby();
+    void completeSwitch();
+
+    // Room.
+    int localActor() const;
+    bool hasBothPlayers() const { return mySidePlayer && rivalPlayer; }
+    bool isMatchPlayer(int actor) const;
+    bool isBottomPlayer(int actor) const { return mySidePlayer && mySidePlayer->number == actor; }
+    bool isBottomMaster() const;
+    std::vector<int> watchers() const;
+    void refreshPlayers();
+    void onOwnJoin();
+    void onOtherJoin(int actor);
+    void onPlayerReturn(int actor);
+    void setSeatState(SeatState state);
+
+    // Events.
+    void raise(GameEventCode code, const Hashtable& payload = {}, const std::vector<int>& actors = {});
+    void dispatch(const RoomEvent& event);
+    static void drop(int sender, std::string_view what);
+
+    // Moves.
+    void markReady(bool bottom, bool ready);
+    void startWhenBothReady();
+    void beginOnlineGame();
+    bool joinGameAtFirstMove(int side, const Move& move);
+    void playMove(int side, const Move& move);
+    void correctClocks(int side, float reportedTime);
+    void showLivePosition();
+
+    // Requests.
+    bool takesPart() const;
+    void showRequestBox(const char* textKey, void (GameManager::*accept)(), void (GameManager::*deny)());
+    void announceRequest(int asker, const char* textKey);
+    bool answers(Request request, int answerer);
+    void announceAnswer(bool& pending, const char* textKey);
+    void countDownAnswers(float dt);
+    void refuseOpenQuestions();
+    void closeRequestBoxes();
+
+    // Settlement.
+    Settlement settleMatchRecords(GameResult result);
+    void stopGame();
+    void abandonGame();
+    void forfeitGame();
+
+    // CatchUp.
+    void onOwnReturn();
+    void answerReturn(int actor);
+    void finishCatchingUp(CatchUp next);
+    void takeBoardState(const BoardState& state);
+    void repeatClosingEvent();
+    void chargeTimeAway(std::int64_t seconds);
+
+    // Background.
+    void chargeAbsence(std::int64_t seconds);
+    void chargeAbandonedMatch();
+    void clearAbsence();
+
+    // Rewards.
+    void creditCard(const engine::HttpResponse& response,
+                    std::optional<CardAnswer> (*parse)(std::string_view));
+
+    std::optional<ChessGameType> typeBeforeReplay;
+    bool isConnectionAttempt = false;  // Nothing has come up since the last call of `connect`.
+
+    // What holds from entering a room until exitGame.
+    struct Visit {
+        bool isInRoom = false;
+        bool sidesSwitched = false;  // A watcher has turned the board.
+
+        CatchUp catchUp = CatchUp::InStep;
+        float timeWaiting = 0;
+        std::vector<int> watchersOwedState;  // They came while this device was waiting itself.
+        WatcherBacklog backlog;
+
+        OpenRequests requests;
+        std::vector<int> requestBoxes;  // The messages that make no sense once the game is over.
+
+        // The rival's word on the running game, from the view of this side.
+        std::optional<GameResult> reportedResult;
+        // The last game is over here, and the rival has not yet said that it is over there.
+        bool isEndUnconfirmed = false;
+        // The last move or accepted draw that this device sent, in case it has to be said again.
+        std::optional<RoomEvent> closingEvent;
+    };
+    Visit visit;
+};
+
+// The screens' shorthand for the manager.
+inline GameManager& game() {
+    return *GameManager::getInstance();
+}

@@ -1,0 +1,27 @@
+// The take-back requests and draw offers that still wait for their answer.
+// Each gets exactly one, however late, so they are counted and never time out here: a device that
+// ignored a late yes would part ways with the one that gave it.
+#pragma once
+
+#include <map>
+#include <utility>
+
+enum class Request { TakeBack, Draw };
+
+class OpenRequests {
+public:
+    void open(Request request, int asker) { ++counts[{request, asker}]; }
+
+    // False when there was none to answer.
+    bool close(Request request, int asker) {
+        int& count = counts[{request, asker}];
+        if (count == 0) return false;
+        --count;
+        return true;
+    }
+
+    void clear() { counts.clear(); }
+
+private:
+    std::map<std::pair<Request, int>, int> counts;
+};
