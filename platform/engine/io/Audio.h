@@ -10,7 +10,7 @@ namespace engine::audio {
 using SoundId = unsigned;
 inline constexpr SoundId kNoSound = 0;
 
-// Opens the sound device in the background, for it can take longer than the first frame may.
+// Opens the sound device and decodes what was preloaded so far. Until then all is silent.
 void open();
 void close();
 

@@ -17,4 +17,12 @@ void setBool(const std::string& key, bool value);
 int getInt(const std::string& key, int fallback);
 void setInt(const std::string& key, int value);
 
+double getDouble(const std::string& key, double fallback);
+void setDouble(const std::string& key, double value);
+
+std::string getString(const std::string& key, const std::string& fallback);
+void setString(const std::string& key, const std::string& value);
+
+void remove(const std::string& key);
+
 }  // namespace engine::user_defaults

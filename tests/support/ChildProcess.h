@@ -1,0 +1,41 @@
+// A program run by a test, spoken to in lines. It dies with this object, or with the test if that crashes.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/FileDescriptor.h"
+
+// The full path of one of the project's programs.
+std::string programPath(const std::string& name);
+
+class ChildProcess {
+public:
+    // Added to the test's own. An empty value removes the variable.
+    using Environment = std::map<std::string, std::string>;
+    enum class Errors { Shown, ReadAsOutput };
+
+    // The first word of `command` is a path, or a name to look for in PATH.
+    explicit ChildProcess(std::vector<std::string> command, const Environment& environment = {},
+                          Errors errors = Errors::Shown);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    void writeLine(const std::string& line);
+    void closeInput();
+    // Nothing at the end of the output. Throws when the program stays silent for too long.
+    std::optional<std::string> readLine();
+
+    void signal(int number);
+    // The exit status, or 128 plus the number of the signal that ended it. One that hangs is killed.
+    int wait();
+
+private:
+    FileDescriptor channel;
+    std::string unread;
+    pid_t pid = -1;
+    std::optional<int> status;
+};
