@@ -24,9 +24,9 @@ LEVELS = (
 
 def _level(outline, tones, enamel, sign):
     metal = linear(*tones, to=(0.3, 1))
+    inlay, scale = (ROUND, 0.77) if outline == SUNBURST else (outline, 0.82)
     return square(48, path(outline, metal, stroke=darker(tones[2], 0.5), stroke_width=2),
-                  place(path(ROUND if outline == SUNBURST else outline, radial(enamel, darker(enamel, 0.4), radius=0.7)),
-                        scale=0.77 if outline == SUNBURST else 0.82),
+                  place(path(inlay, radial(enamel, darker(enamel, 0.4), radius=0.7)), scale=scale),
                   group(sign, fill=linear(tones[0], tones[1])))
 
 

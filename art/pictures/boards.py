@@ -20,7 +20,7 @@ BOARDS = (
     (stone, "#6fa086", "#d5e8cf", "#1d3b2e"),    # jade
     (paper, "#e4d7ba", "#94794c", "#7e231a"),
     (stone, "#70808f", "#bcc7cf", "#212931"),    # slate
-    (lacquer, "#b5533a", "#ffd98a", "#1f100d"),  # cinnabar
+    (lacquer, "#ab5740", "#ffd98a", "#1f100d"),  # cinnabar
 )
 
 # The light squares' material and colours, then the dark squares'.
@@ -101,8 +101,8 @@ def _lines():
 def _marker():
     """White, to take a tint. The dark edge, which a tint leaves dark, shows it on the pale boards."""
     return document((64, 64),
-                    circle(50, 50, 47, radial((0.8, "#000000", 0.5), (1, "#000000", 0))),
-                    circle(50, 50, 38.5, "#ffffff"), ring(50, 50, 39, "#404040", 1.6), view=(100, 100))
+                    circle(50, 50, 47, radial((0.8, "#000000", 0.6), (1, "#000000", 0))),
+                    circle(50, 50, 38.5, "#ffffff"), ring(50, 50, 39, "#303030", 2), view=(100, 100))
 
 
 def files():

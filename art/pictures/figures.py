@@ -62,7 +62,8 @@ FACETED = {
     "Bishop": Figure((_turned("M0 10L18 40L7 57L16 82L0 82"), _PLINTH), "M7 30L-2 43"),
     "Knight": Figure((path("M-19 82L-2 46L-22 55L-31 44L-11 19L-10 8L1 17L17 24L25 48L20 82Z"), _PLINTH),
                      "M-12 32l3 -1M9 29L16 49L13 72"),
-    "Pawn": Figure((_turned("M0 46L5 46L15 82L0 82"), _turned("M0 26L14 40L0 54"), rect(-21, 82, 42, 11, radius=2))),
+    "Pawn": Figure((_turned("M0 52L5 52L15 82L0 82"), _turned("M0 33L7 33L13 44.5L7 56L0 56"),
+                    rect(-21, 82, 42, 11, radius=2))),
 }
 
 _ELEPHANT = Figure(
@@ -82,7 +83,7 @@ _CANNON = Figure(
 EMBLEMS = {
     "King": Figure((_turned("M0 20L14 48L34 30L27 67L0 67"), *_pearls(5.5, (0, 17), (34, 28)),
                     rect(-27, 71, 54, 9, radius=3)), "M0 50l4 5l-4 5l-4 -5z"),
-    "Queen": Figure((_turned("M0 13Q14 23 30 23C32 54 22 76 0 89"),), "M0 29V73M-15 43H15"),
+    "Queen": Figure((_turned("M0 13Q14 23 30 23C32 54 22 76 0 89"),), "M-16 36L0 47L16 36M-13 54L0 63L13 54"),
     "Bishop": _ELEPHANT,
     "Knight": Figure((place(*_HORSE.parts, x=2, y=4), rect(-21, 77, 50, 8, radius=3)),
                      "M-13.5 34.5l3 -1.6M-2 50Q3 46 3 39M7 22C19 30 22 50 18 72"),
@@ -90,8 +91,9 @@ EMBLEMS = {
                           path("M-37 0a37 37 0 1 0 74 0a37 37 0 1 0 -74 0M-27 0a27 27 0 1 1 54 0a27 27 0 1 1 -54 0"),
                           y=50),), "M0 50h.1"),
     "Cannon": _CANNON,
-    "Pawn": Figure((_turned("M0 12Q6 18 3 26C16 28 23 38 23 50L27 50L27 56L24 56L29 78L14 82L12 58L4 58L3 70L0 72"),),
-                   "M-20 50H20"),
+    "Pawn": Figure((_turned("M0 24C16 24 25 35 25 50C25 60 25 67 29 74"
+                            "Q19 82 7 85L7 63Q17 60 18 51Q10 49 3 53L3 66L0 69"),
+                    _turned("M0 8Q10 15 3 26L0 26")), "M-18 42Q0 35 18 42"),
 }
 
 # The same, leaning on the figures of Western chess where the moves are alike.

@@ -17,7 +17,7 @@ def _star(x, y, radius, colour, turn=0):
 
 
 def _trigram(turn, *whole):
-    bars = "".join(f"M{22 + 4 * i} -7.5" + ("v15" if is_whole else "v6.7m0 1.6v6.7") for i, is_whole in enumerate(whole))
+    bars = "".join(f"M{22 + 4 * i} -7.5" + ("v15" if bar else "v6.7m0 1.6v6.7") for i, bar in enumerate(whole))
     return place(line(bars, "#181818", 2.7, stroke_linecap="butt"), turn=turn)
 
 

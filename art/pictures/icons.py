@@ -55,7 +55,8 @@ CARDS = (
     ("mobifone", "#35605a", rect(-14, -24, 28, 48, radius=5) + rect(-10, -18, 20, 32, "#35605a")),
     ("vinaphone", "#5a3f66", circle(0, -5, 5) + stroke("M0 -5V23", 4.5)
      + mirrored(stroke("M11 -14Q17 -5 11 4M20 -21Q31 -5 20 11", 4))),
-    ("gate", "#5f6130", stroke("M-25 -20Q0 -14 25 -20M-19 -5H19M-13 -16V23M13 -16V23", 5.5)),
+    ("gate", "#5f6130", path(symmetric("M0 -24L15 -24Q20 -14 30 -13L27 -8L0 -8"))
+     + path(symmetric("M0 -5L22 -5L22 23L9 23L9 11Q9 2 0 2"))),
 )
 
 

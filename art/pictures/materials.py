@@ -3,8 +3,7 @@
 import math
 import random
 
-from svg import (circle, clipped, darker, define, element, ellipse, group, lighter, line, linear, place, polyline,
-                 radial, rect)
+from svg import circle, clipped, darker, define, element, ellipse, group, line, linear, place, polyline, radial, rect
 
 
 def mottle(size, colour, frequency, strength, octaves=1):
@@ -52,13 +51,13 @@ def wood(size, colour, grain, planks=3):
 
 def bamboo(size, colour, grain):
     chance = random.Random(colour)
-    width, strips = 36, []
+    width, strips = 25, []
     for x in range(0, size[0], width):
         strips.append(rect(x, 0, width, size[1], grain, fill_opacity=chance.uniform(0, 0.2)))
-        strips.append(line(f"M{x} 0V{size[1]}", grain, 1, stroke_opacity=0.22))
+        strips.append(line(f"M{x} 0V{size[1]}", grain, 1.2, stroke_opacity=0.32))
         for y in range(-chance.randrange(300), size[1], chance.randrange(280, 380)):
-            node = linear((0, grain, 0), (0.45, grain, 0.3), (0.55, lighter(colour, 0.5), 0.4), (1, colour, 0))
-            strips.append(rect(x, y, width, 20, node))
+            strips.append(ellipse(x + width / 2, y, width * 0.6, 22, radial((0, grain, 0.22), (1, grain, 0))))
+            strips.append(line(f"M{x + 1} {y}q{width / 2 - 1} 4 {width - 2} 0", grain, 1.4, stroke_opacity=0.4))
     return rect(0, 0, *size, colour) + group(*strips) + mottle(size, grain, "0.6 0.004", 0.5)
 
 
@@ -75,7 +74,7 @@ def _veins(size, colour, chance):
 
 
 def stone(size, colour, vein):
-    return (rect(0, 0, *size, colour) + mottle(size, vein, "0.005 0.008", 0.8, octaves=4)
+    return (rect(0, 0, *size, colour) + mottle(size, vein, "0.005 0.008", 0.8, octaves=3)
             + group(*_veins(size, vein, random.Random(colour))))
 
 
@@ -85,7 +84,7 @@ def paper(size, colour, fibre):
                          stroke_opacity=chance.uniform(0.08, 0.3)),
                     x=chance.uniform(0, size[0]), y=chance.uniform(0, size[1]), turn=chance.uniform(0, 360))
               for _ in range(700))
-    return rect(0, 0, *size, colour) + mottle(size, fibre, "0.012", 0.3, octaves=3) + group(*fibres)
+    return rect(0, 0, *size, colour) + mottle(size, fibre, "0.012", 0.3, octaves=2) + group(*fibres)
 
 
 def gold_dust(size, colour, count):

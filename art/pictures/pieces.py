@@ -7,8 +7,8 @@ from typing import NamedTuple
 
 from figures import EMBLEMS, FACETED, SIGNS, TURNED
 from palette import CINNABAR, GOLD, INK, IVORY
-from svg import (PIXELS_PER_UNIT, around, character, circle, clipped, darker, document, ellipse, group, lighter,
-                 line, linear, path, place, polyline, radial, ring, shadow)
+from svg import (PIXELS_PER_UNIT, around, brightness, character, circle, clipped, darker, document, ellipse, group,
+                 lighter, line, linear, path, place, polyline, radial, ring, shadow)
 
 FRAME = 144  # pixels
 GUTTER = 4  # pixels between frames, so that filtering never reaches a neighbour
@@ -16,7 +16,8 @@ SHEET_COLUMNS = 4
 
 SIDES = ("White", "Black")
 CHARACTERS = {
-    "King": "帥將", "Queen": "仕士", "Bishop": "相象", "Knight": "傌馬", "Rook": "俥車", "Cannon": "炮砲", "Pawn": "兵卒",
+    "King": "帥將", "Queen": "仕士", "Bishop": "相象", "Knight": "傌馬",
+    "Rook": "俥車", "Cannon": "炮砲", "Pawn": "兵卒",
 }
 
 
@@ -54,7 +55,7 @@ def _blank(shape, rim, face, grain):
 
 def _engraved(draw, ink, face):
     """`draw` in the ink, over the light that the lower lip of a cut catches."""
-    is_pale = sum(bytes.fromhex(ink[1:])) > sum(bytes.fromhex(face[1:]))
+    is_pale = brightness(ink) > brightness(face)
     return place(draw(darker(face, 0.7) if is_pale else lighter(face, 0.75)), x=0.4, y=1) + draw(ink)
 
 
@@ -80,7 +81,7 @@ def counter(disc, mark, kind, side, shape=_round):
 
 def face_down(disc, side, shape=_round):
     """A blossom for one side and a lattice for the other."""
-    is_pale = sum(bytes.fromhex(disc.back[1:])) > 450
+    is_pale = brightness(disc.back) > 0.6
 
     def draw(ink):
         blossom = around(8, line("M0 -9C-9 -16 -7 -24 0 -30C7 -24 9 -16 0 -9", ink, 1.6)) + circle(0, 0, 4, ink)
@@ -121,7 +122,6 @@ def _chess_counters(discs):
 
 SERIF, SANS = _written("Serif"), _written("Sans")
 CLASSIC = (Disc("#ecd9b0", IVORY, CINNABAR, "#a3281b"), Disc("#2b211e", "#ecdfc2", INK, "#2b211e"))
-IVORY_AND_LACQUER = (CLASSIC[0], Disc("#2b211e", "#2a201d", IVORY, "#2a201d"))
 
 # In every set the sides differ in lightness, so that nobody has to tell them by hue.
 SETS = (
@@ -130,7 +130,7 @@ SETS = (
                                Disc("#4a281a", "#40231a", "#f3d48c", "#40231a", grain=True))),
     partial(_counters, SANS, (Disc("#cfe0c4", "#eaf2de", "#b02a22", "#dbe8cf"),
                               Disc("#1c5641", "#174a39", "#f0f4df", "#174a39"))),
-    partial(_counters, _pictured(EMBLEMS), IVORY_AND_LACQUER),
+    partial(_counters, _pictured(EMBLEMS), (CLASSIC[0], Disc("#2b211e", "#2a201d", IVORY, "#2a201d"))),
     partial(_counters, _pictured(SIGNS), (Disc("#dfe4ea", "#f7f7f2", "#22468c", "#eef0ee"),
                                           Disc("#1f3a72", "#1b3366", "#f7f7f2", "#1b3366"))),
     partial(_counters, SERIF, (Disc("#d9a441", "#f0cd78", "#8a150e", "#e6bc5e"),
@@ -142,9 +142,9 @@ SETS = (
 # A statue's colours are its body, its outline and its engraved lines.
 KING_CHESS_SETS = (
     partial(_statues, TURNED, (("#f3e6c8", "#33221a", "#33221a"), ("#352b29", "#0b0706", "#d8c7a6"))),
-    partial(_statues, TURNED, (("#ecc580", "#4a2810", "#4a2810"), ("#62271a", "#1a0805", "#ecc580"))),
+    partial(_statues, TURNED, (("#ecc580", "#4a2810", "#4a2810"), ("#43190f", "#100403", "#ecc580"))),
     partial(_statues, FACETED, (("#eef2e4", "#1f2d27", "#1f2d27"), ("#1a4d3b", "#06140f", "#d8e8d0"))),
-    partial(_chess_counters, IVORY_AND_LACQUER),
+    partial(_chess_counters, (CLASSIC[0], Disc("#2b211e", "#1d1715", GOLD, "#1d1715"))),
     partial(_statues, FACETED, (("#f0c860", "#40260a", "#40260a"), ("#303a4a", "#080b10", "#cdd6e2"))),
 )
 

@@ -151,6 +151,10 @@ def mix(first, second, share):
     return "#" + bytes(round(a + (b - a) * share) for a, b in pairs).hex()
 
 
+def brightness(colour):
+    return sum(bytes.fromhex(colour[1:])) / (3 * 255)
+
+
 def lighter(colour, share):
     return mix(colour, "#fffaf0", share)
 
