@@ -1,0 +1,28 @@
+// Asks what a king-chess pawn becomes on the far row. The pawn stays put until the choice is made.
+#pragma once
+
+#include <array>
+
+#include "framework/widgets/ZBaseGUI.h"
+#include "rules/BoardPoint.h"
+
+class ZCellColor;
+class ZImage;
+class ZLabel;
+
+class GUIUpgradePawn : public ZBaseGUI {
+public:
+    void showGUI(bool white, bool bottomMoves, BoardPoint pawnFrom, BoardPoint pawnTo);
+
+    void initGUI() override;
+    void updateOrientationChanged() override;
+    void onTouchImage(ZImage* image, const engine::Touch& touch) override;
+
+private:
+    ZCellColor* background = nullptr;
+    ZLabel* titleLabel = nullptr;
+    std::array<ZImage*, 4> choices{};
+    bool isBottomSide = true;
+    BoardPoint from;
+    BoardPoint to;
+};
