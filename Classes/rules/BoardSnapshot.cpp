@@ -174,7 +174,7 @@ BoardSnapshot LogicManager::takeSnapshot() const {
                                              piece->isUpgrade, piece->isDark});
         }
     }
-    snapshot.moves.assign(bookmark.marks.begin(), bookmark.marks.begin() + bookmark.currentIndex + 1);
+    snapshot.moves.assign(bookmark.marks.begin(), bookmark.marks.begin() + (bookmark.currentIndex + 1));
     snapshot.currentTurnId = currentTurnId;
     snapshot.firstTurnId = firstTurnId;
     return snapshot;
