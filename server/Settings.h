@@ -23,6 +23,7 @@ struct Settings {
     std::filesystem::path dataDir{};
 
     int maxPlayers = 20'000;
+    int maxRooms = 50'000;
 
     // From accepting a connection to its authentication.
     std::chrono::milliseconds timeToAuthenticate{15'000};

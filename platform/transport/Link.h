@@ -1,0 +1,77 @@
+// Frames over TLS over one connected socket: the part that the peer, the server and the load
+// generator share. It drives OpenSSL on the socket itself, where Asio's stream would keep some
+// 70 KB of buffers for every idle connection.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
+
+#include "transport/Tls.h"
+#include "transport/Wire.h"
+
+namespace RoomService::Transport {
+
+class Link : public std::enable_shared_from_this<Link> {
+public:
+    enum class Ending { HandshakeFailed, ClosedByOther, Broken, FrameTooLong, NotReading };
+
+    // Called from the socket's event loop only, never from inside a call to the link.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void onSecured() = 0;
+        virtual void onFrame(std::string_view body) = 0;
+        // The last call; there is none after `close` or `abort`.
+        virtual void onEnded(Ending ending) = 0;
+    };
+
+    // The listener must outlive the link, or close or abort it first.
+    Link(asio::ip::tcp::socket connected, const Wire::Limits& incoming, Listener& listener);
+
+    void startTls(Tls::Connection connection);
+    bool isSecured() const { return secured; }
+
+    // Queues a frame. What one turn of the event loop queues leaves together.
+    void send(std::string_view frame);
+    // Writes now what the socket will take.
+    void flush();
+    std::size_t queuedBytes() const { return output.size() - written; }
+
+    // Goes on in the background, for a few seconds at most, until all that was queued has arrived.
+    void close();
+    void abort();
+
+private:
+    static BIO_METHOD* socketMethod();
+    int transfer(BIO* bio, int direction, const asio::error_code& error, std::size_t count);
+
+    void advance();
+    void shakeHands();
+    void receive();
+    void deliverFrames();
+    void finishClosing();
+    void discardUntilEnd();
+    bool wouldBlock(int result);
+    void awaitSocket(asio::socket_base::wait_type what);
+    void end(Ending ending);
+
+    asio::ip::tcp::socket socket;
+    Tls::Connection tls;
+    Listener* listener;
+    Wire::FrameSplitter input;
+    std::string output;
+    std::size_t written = 0;
+    std::unique_ptr<asio::steady_timer> closingDeadline;
+    bool secured = false;
+    bool sawEndOfStream = false;
+    bool saidGoodbye = false;
+    bool flushPosted = false;
+    bool awaitsReadable = false;
+    bool awaitsWritable = false;
+};
+
+}  // namespace RoomService::Transport

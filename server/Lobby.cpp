@@ -1,0 +1,95 @@
+#include "server/Lobby.h"
+
+#include "server/Properties.h"
+#include "server/Room.h"
+
+namespace RoomService::Server {
+namespace {
+
+// As many rooms as go into one event; some ten thousand of the game's.
+class RoomTable {
+public:
+    bool isFull() const { return weight >= kMaxWeight; }
+
+    void add(const JString& name, Hashtable properties) {
+        weight += name.size() + weightOf(properties);
+        rooms.append(name, std::move(properties));
+    }
+
+    std::string frame(EventCode code) && {
+        Transport::EventData event{code};
+        event.parameters.put(ParameterCode::RoomTable, std::move(rooms));
+        return frameOf(std::move(event));
+    }
+
+private:
+    static constexpr std::size_t kMaxWeight = Wire::kToClient.bodyBytes * 3 / 4;
+
+    Hashtable rooms;
+    std::size_t weight = 0;
+};
+
+}  // namespace
+
+void Lobby::add(Session& member) {
+    members.insert(&member);
+    member.lobby = this;
+    RoomTable table;
+    for (const auto& [serial, listing] : listingsBySerial) {
+        if (table.isFull()) break;
+        if (!listing.shown.empty()) table.add(listing.room->name, listing.shown);
+    }
+    member.outlet.send(std::move(table).frame(EventCode::RoomList));
+}
+
+void Lobby::remove(Session& member) {
+    members.erase(&member);
+    member.lobby = nullptr;
+}
+
+void Lobby::update(Room& room) {
+    Listing& listing = listingsBySerial[room.serial];
+    listing.room = &room;
+    show(listing, room.listing(), room.playerCount());
+}
+
+void Lobby::withdraw(const Room& room) {
+    const auto found = listingsBySerial.find(room.serial);
+    if (found == listingsBySerial.end()) return;
+    show(found->second, {}, 0);
+    listingsBySerial.erase(found);
+}
+
+void Lobby::show(Listing& listing, Hashtable shown, int playerCount) {
+    roomPlayerCount += playerCount - listing.playerCount;
+    listing.playerCount = playerCount;
+    if (shown == listing.shown) return;
+
+    if (!members.empty()) {
+        // A client merges a change into what it has, so a property that is gone must be named.
+        Hashtable& change = unsentChanges[listing.room->name];
+        for (const Entry& entry : listing.shown) {
+            if (entry.key.is<JString>()) change.put(entry.key, {});
+        }
+        change.remove(RoomProperty::Removed);
+        change.putAll(shown.empty() ? Hashtable{{RoomProperty::Removed, true}} : shown);
+    }
+    listing.shown = std::move(shown);
+    // A room that keeps renaming its properties must not grow its batch without end.
+    if (!members.empty() && weightOf(unsentChanges[listing.room->name]) > 2 * kMaxListingWeight)
+        sendChanges();
+}
+
+void Lobby::sendChanges() {
+    while (!unsentChanges.empty()) {
+        RoomTable table;
+        while (!unsentChanges.empty() && !table.isFull()) {
+            auto change = unsentChanges.extract(unsentChanges.begin());
+            table.add(change.key(), std::move(change.mapped()));
+        }
+        const std::string frame = std::move(table).frame(EventCode::RoomListUpdate);
+        for (const Session* member : members) member->outlet.send(frame);
+    }
+}
+
+}  // namespace RoomService::Server

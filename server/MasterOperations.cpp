@@ -1,0 +1,190 @@
+// The master's requests: lobbies, matchmaking and promises of a seat on the game server.
+
+#include <algorithm>
+
+#include "server/LobbyFilter.h"
+#include "server/Properties.h"
+#include "server/Realm.h"
+#include "transport/Address.h"
+#include "transport/Crypto.h"
+
+namespace RoomService::Server {
+namespace {
+
+constexpr std::size_t kMaxNamesAsked = 512;
+// A client follows its first promise, but a double tap may have asked for a second one by then.
+constexpr std::size_t kMaxPromisesPerSession = 4;
+// A request that walks a lobby costs one request for every so many rooms.
+constexpr double kRoomsPerCredit = 20;
+constexpr std::size_t kMadeUpNameLength = 16;
+
+LobbyId readLobbyId(const Request& request) {
+    LobbyId id{request.name(ParameterCode::LobbyName), request.optional<LobbyType>(ParameterCode::LobbyType)};
+    require(id.type == LobbyType::Default || id.type == LobbyType::Sql, ErrorCode::NotOffered,
+            "no such lobby type");
+    return id;
+}
+
+// A join by name says nothing of a lobby, but one who stands in a named lobby means a room of that one.
+bool isWithinReach(const Room& room, const Session& session) {
+    return session.lobby == nullptr || session.lobby->id.name.empty() || session.lobby->id == room.lobby;
+}
+
+}  // namespace
+
+void Realm::handleOnMaster(Session& session, const Request& request) {
+    switch (request.message.code) {
+        case OperationCode::JoinLobby: return joinLobby(session, request);
+        case OperationCode::LeaveLobby:
+            if (session.lobby != nullptr) session.lobby->remove(session);
+            return session.answer(request);
+        case OperationCode::CreateRoom: return announceRoom(session, request);
+        case OperationCode::JoinRoom: return promiseRoomByName(session, request);
+        case OperationCode::JoinRandomRoom: return promiseRandomRoom(session, request);
+        case OperationCode::FindFriends: return findFriends(session, request);
+        case OperationCode::LobbyStats: return answerLobbyStats(session, request);
+        default: throw Refusal{ErrorCode::NotAllowedNow, "not an operation of the master"};
+    }
+}
+
+void Realm::joinLobby(Session& session, const Request& request) {
+    Lobby& lobby = lobbyOf(readLobbyId(request));
+    if (session.lobby != nullptr) session.lobby->remove(session);
+    session.answer(request);
+    lobby.add(session);
+    session.credit -= lobby.roomCount() / kRoomsPerCredit;
+}
+
+void Realm::announceRoom(Session& session, const Request& request) {
+    JString name = request.name(ParameterCode::RoomName);
+    if (name.empty()) name = Transport::toHex(Transport::randomKey()).substr(0, kMadeUpNameLength);
+    Room announced(name, ++roomsMade, readLobbyId(request), readRoomOptions(request));
+    if (const auto objection = announced.objectionTo(session.identity, {})) throw Refusal(*objection);
+
+    if (Room* namesake = findRoom(name)) {
+        // A creator who never arrived may try again.
+        require(!namesake->isCreated() && !namesake->hasPromisedOthersThan(session.identity),
+                ErrorCode::NameTaken, "a room of that name exists");
+        erase(*namesake);
+    }
+    require(site.roomCount < site.settings.maxRooms, ErrorCode::ServerFull,
+            "the server has no space for more rooms");
+    ++site.roomCount;
+    promiseSeat(rooms.emplace(name, std::move(announced)).first->second, session, request);
+}
+
+void Realm::promiseRoomByName(Session& session, const Request& request) {
+    const JoinMode mode = readJoinMode(request);
+    const JString name = request.name(ParameterCode::RoomName);
+    require(!name.empty(), ErrorCode::Malformed, "no room name");
+    Room* room = findRoom(name);
+    const bool mayCreate = mode == JoinMode::CreateIfMissing;
+    if (room == nullptr && mayCreate) return announceRoom(session, request);
+    if (room == nullptr || !(room->isCreated() || mayCreate))
+        throw Refusal{ErrorCode::NoSuchRoom, "no such room"};
+
+    if (mode == JoinMode::Rejoin) {
+        room->requireSeatOf(session.identity);
+        return sendToGameServer(*room, session, request);
+    }
+    require(isWithinReach(*room, session), ErrorCode::NoSuchRoom, "no such room in this lobby");
+    if (const auto objection =
+            room->objectionTo(session.identity, request.names(ParameterCode::ExpectedUsers, kMaxSeats))) {
+        throw Refusal(*objection);
+    }
+    promiseSeat(*room, session, request);
+}
+
+void Realm::promiseRandomRoom(Session& session, const Request& request) {
+    const auto filter = LobbyFilter::parse(request.optional<JString>(ParameterCode::LobbyFilter));
+    if (!filter)
+        throw Refusal{ErrorCode::Malformed, "the filter is not comparisons with integers joined by AND"};
+    const auto wanted = request.optional<Hashtable>(ParameterCode::RoomProperties);
+    require(weightOf(wanted) <= kMaxListingWeight, ErrorCode::TooLarge,
+            "the expected properties are too large");
+    const auto companions = request.names(ParameterCode::ExpectedUsers, kMaxSeats);
+    const auto mode = request.optional<MatchmakingMode>(ParameterCode::MatchmakingMode);
+    require(mode <= MatchmakingMode::Random, ErrorCode::Malformed, "no such matchmaking mode");
+
+    const Lobby& lobby = lobbyOf(readLobbyId(request));
+    session.credit -= lobby.roomCount() / kRoomsPerCredit;
+    std::vector<Room*> matches;
+    for (const auto& [serial, listing] : lobby.listings()) {
+        if (listing.shown.empty() || !filter->matches(listing.shown) || !hasValues(listing.shown, wanted))
+            continue;
+        // Nobody wants to be matched with players who have all dropped.
+        if (listing.playerCount > 0 && !listing.room->hasActivePlayer()) continue;
+        if (listing.room->objectionTo(session.identity, companions)) continue;
+        matches.push_back(listing.room);
+        if (mode == MatchmakingMode::FillRoom && listing.playerCount > 0) break;
+    }
+    require(!matches.empty(), ErrorCode::NoRandomMatch, "no room matches");
+
+    // Filling takes the oldest room in which somebody waits, and an empty one only for want of that.
+    Room* chosen = matches.back();
+    if (mode == MatchmakingMode::Spread) chosen = *std::ranges::min_element(matches, {}, &Room::playerCount);
+    if (mode == MatchmakingMode::Random) chosen = matches[site.random() % matches.size()];
+    promiseSeat(*chosen, session, request);
+}
+
+void Realm::promiseSeat(Room& room, Session& session, const Request& request) {
+    room.promiseSeat(session.identity, request.names(ParameterCode::ExpectedUsers, kMaxSeats),
+                     request.now + site.settings.seatHold);
+    settle(room, request.now);
+    sendToGameServer(room, session, request);
+
+    auto& promised = session.promisedRooms;
+    std::erase(promised, room.name);
+    promised.push_back(room.name);
+    if (promised.size() <= kMaxPromisesPerSession) return;
+    if (Room* oldest = findRoom(promised.front())) {
+        oldest->forgetPromise(session.identity);
+        settle(*oldest, request.now);
+    }
+    promised.erase(promised.begin());
+}
+
+void Realm::sendToGameServer(const Room& room, const Session& session, const Request& request) const {
+    session.answer(request,
+                   {{ParameterCode::Address, Transport::Address{session.host, site.gamePort}.toString()},
+                    {ParameterCode::RoomName, room.name}});
+}
+
+void Realm::findFriends(const Session& session, const Request& request) const {
+    const auto userIds = request.names(ParameterCode::FriendIds, kMaxNamesAsked);
+    require(!userIds.empty(), ErrorCode::Malformed, "no user ids");
+    JVector<bool> online(userIds.size());
+    JVector<JString> roomNames(userIds.size());
+    for (std::size_t i = 0; i < userIds.size(); ++i) {
+        const auto player = players.lower_bound({userIds[i], nullptr});
+        online[i] = player != players.end() && player->first == userIds[i];
+        if (!online[i]) continue;
+        // In the middle of a hop a player has two connections.
+        for (const auto& entry : {player, std::next(player)}) {
+            if (entry == players.end() || entry->first != userIds[i]) continue;
+            if (const Room* room = entry->second->room) roomNames[i] = room->name;
+        }
+    }
+    session.answer(request,
+                   {{ParameterCode::FriendsOnline, online}, {ParameterCode::FriendRooms, roomNames}});
+}
+
+void Realm::answerLobbyStats(const Session& session, const Request& request) const {
+    const auto names = request.names(ParameterCode::LobbyName, kMaxNamesAsked);
+    const auto types = request.optional<JVector<Byte>>(ParameterCode::LobbyType);
+    require(names.size() == types.size(), ErrorCode::Malformed, "every lobby needs a name and a type");
+    if (names.empty()) return session.answer(request, lobbyStatistics());
+
+    JVector<int> peerCounts(names.size());
+    JVector<int> roomCounts(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto found = lobbies.find({names[i], static_cast<LobbyType>(types[i])});
+        if (found == lobbies.end()) continue;
+        peerCounts[i] = found->second.peerCount();
+        roomCounts[i] = found->second.roomCount();
+    }
+    session.answer(request,
+                   {{ParameterCode::PlayerCount, peerCounts}, {ParameterCode::RoomCount, roomCounts}});
+}
+
+}  // namespace RoomService::Server

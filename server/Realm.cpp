@@ -1,0 +1,137 @@
+#include "server/Realm.h"
+
+#include "server/Properties.h"
+
+namespace RoomService::Server {
+namespace {
+
+using Transport::EventData;
+
+constexpr std::size_t kMaxLobbiesInStatistics = 256;
+constexpr int kUnlimitedTtl = -1;
+
+}  // namespace
+
+void Realm::add(Session& session) {
+    session.realm = this;
+    players.emplace(session.identity.userId, &session);
+    if (session.role != Role::Master) return;
+    onMaster.insert(&session);
+    session.send(EventData{EventCode::AppStats, appStatistics()});
+    if (session.wantsLobbyStats) session.send(EventData{EventCode::LobbyStats, lobbyStatistics()});
+}
+
+void Realm::remove(Session& session, Time now) {
+    if (session.lobby != nullptr) session.lobby->remove(session);
+    if (Room* room = session.room) {
+        room->leave(session, true, now);
+        settle(*room, now);
+    }
+    players.erase({session.identity.userId, &session});
+    onMaster.erase(&session);
+    session.realm = nullptr;
+}
+
+void Realm::tick(Time now) {
+    for (Room* room : std::vector(expiringRooms.begin(), expiringRooms.end())) {
+        if (room->expire(now) || !room->canExpire() || room->isOver(now, site.settings.longestAbandonment)) {
+            settle(*room, now);
+        }
+    }
+    for (auto& [id, lobby] : lobbies) lobby.sendChanges();
+    std::erase_if(lobbies, [](const auto& entry) { return entry.second.isUnused(); });
+}
+
+void Realm::settle(Room& room, Time now) {
+    if (room.isOver(now, site.settings.longestAbandonment)) return erase(room);
+    if (room.isCreated()) lobbyOf(room.lobby).update(room);
+    if (room.canExpire()) {
+        expiringRooms.insert(&room);
+    } else {
+        expiringRooms.erase(&room);
+    }
+}
+
+void Realm::erase(Room& room) {
+    lobbyOf(room.lobby).withdraw(room);
+    expiringRooms.erase(&room);
+    rooms.erase(rooms.find(room.name));
+    --site.roomCount;
+}
+
+Room* Realm::findRoom(const JString& name) {
+    const auto found = rooms.find(name);
+    return found == rooms.end() ? nullptr : &found->second;
+}
+
+Lobby& Realm::lobbyOf(const LobbyId& id) {
+    return lobbies.try_emplace(id, id).first->second;
+}
+
+RoomOptions Realm::readRoomOptions(const Request& request) {
+    RoomOptions options;
+    auto properties = request.optional<Hashtable>(ParameterCode::RoomProperties);
+    if (request.has(ParameterCode::ExpectedUsers)) {
+        properties.put(RoomProperty::ExpectedUsers, request.names(ParameterCode::ExpectedUsers, kMaxSeats));
+    }
+    options.properties = changedRoomProperties(defaultRoomProperties(), properties);
+
+    const int playerTtl = request.optional<int>(ParameterCode::PlayerTtl);
+    const int emptyRoomTtl = request.optional<int>(ParameterCode::EmptyRoomTtl);
+    require(playerTtl >= kUnlimitedTtl && emptyRoomTtl >= 0, ErrorCode::Malformed, "a negative time to live");
+    if (playerTtl != kUnlimitedTtl) options.playerTtl = std::chrono::milliseconds(playerTtl);
+    options.emptyRoomTtl = std::chrono::milliseconds(emptyRoomTtl);
+    options.suppressEvents = request.optional<bool>(ParameterCode::SuppressRoomEvents);
+    options.publishUserIds = request.optional<bool>(ParameterCode::PublishUserId);
+    return options;
+}
+
+JoinMode Realm::readJoinMode(const Request& request) {
+    const auto mode = request.optional<JoinMode>(ParameterCode::JoinMode);
+    require(mode == JoinMode::Join || mode == JoinMode::CreateIfMissing || mode == JoinMode::Rejoin,
+            ErrorCode::Malformed, "no such join mode");
+    return mode;
+}
+
+void Realm::sendStatistics() {
+    if (onMaster.empty()) return;
+    const std::string app = frameOf(EventData{EventCode::AppStats, appStatistics()});
+    const std::string byLobby = frameOf(EventData{EventCode::LobbyStats, lobbyStatistics()});
+    for (const Session* session : onMaster) {
+        session->outlet.send(app);
+        if (session->wantsLobbyStats) session->outlet.send(byLobby);
+    }
+}
+
+Dictionary Realm::appStatistics() const {
+    int playerCount = 0;
+    int roomCount = 0;
+    for (const auto& [id, lobby] : lobbies) {
+        playerCount += lobby.playersInRooms();
+        roomCount += lobby.roomCount();
+    }
+    return {{ParameterCode::PlayersOnMaster, static_cast<int>(onMaster.size())},
+            {ParameterCode::PlayerCount, playerCount},
+            {ParameterCode::RoomCount, roomCount}};
+}
+
+Dictionary Realm::lobbyStatistics() const {
+    JVector<JString> names;
+    JVector<Byte> types;
+    JVector<int> peerCounts;
+    JVector<int> roomCounts;
+    for (const auto& [id, lobby] : lobbies) {
+        if (names.size() == kMaxLobbiesInStatistics) break;
+        if (lobby.isUnused()) continue;
+        names.push_back(id.name);
+        types.push_back(static_cast<Byte>(id.type));
+        peerCounts.push_back(lobby.peerCount());
+        roomCounts.push_back(lobby.roomCount());
+    }
+    return {{ParameterCode::LobbyName, names},
+            {ParameterCode::LobbyType, types},
+            {ParameterCode::PlayerCount, peerCounts},
+            {ParameterCode::RoomCount, roomCounts}};
+}
+
+}  // namespace RoomService::Server

@@ -1,0 +1,96 @@
+// One room: its seats, promised and taken, and its properties. It is announced on the master
+// and exists for others only once its creator has arrived on the game server.
+#pragma once
+
+#include <bitset>
+#include <optional>
+#include <vector>
+
+#include "server/Lobby.h"
+
+namespace RoomService::Server {
+
+struct RoomOptions {
+    Hashtable properties;
+    std::optional<std::chrono::milliseconds> playerTtl;  // None: for as long as the room lasts.
+    std::chrono::milliseconds emptyRoomTtl{};
+    bool suppressEvents = false;
+    bool publishUserIds = false;
+};
+
+struct Actor {
+    int number = 0;
+    Identity identity;
+    Session* session = nullptr;  // Null while inactive.
+    Time leavesAt = Time::max();
+    Hashtable properties{};
+    std::bitset<256> interestGroups{};
+};
+
+class Room {
+public:
+    Room(JString name, std::uint64_t serial, LobbyId lobby, RoomOptions options)
+        : name(std::move(name)), serial(serial), lobby(std::move(lobby)), options(std::move(options)) {}
+
+    bool isCreated() const { return lastActorNumber > 0; }
+    int playerCount() const { return static_cast<int>(actors.size()); }
+    bool hasActivePlayer() const;
+    // Empty for an invisible room.
+    Hashtable listing() const;
+
+    // Why a newcomer, who wants seats kept for `companions` as well, cannot come in.
+    std::optional<Refusal> objectionTo(const Identity& newcomer, const JVector<JString>& companions) const;
+    // Throws Refusal unless the room has a seat of that very player.
+    void requireSeatOf(const Identity& player) const;
+
+    void promiseSeat(const Identity& player, const JVector<JString>& companions, Time until);
+    void forgetPromise(const Identity& player);
+    bool hasPromised(const Identity& player) const;
+    bool hasPromisedOthersThan(const Identity& player) const;
+
+    // Each answers the request and then tells everybody, or throws Refusal.
+    void create(Session& session, const Request& request, RoomOptions finalOptions);
+    void join(Session& session, const Request& request);
+    void rejoin(Session& session, const Request& request);
+    void setProperties(Session& session, const Request& request);
+
+    void changeGroups(Session& session, const Request& request);
+    void raiseEvent(Session& session, const Request& request);
+    void leave(Session& session, bool mayComeBack, Time now);
+
+    // Ends the promises and the inactive seats whose time is up; true when a player left.
+    bool expire(Time now);
+    bool canExpire() const;
+    bool isOver(Time now, std::chrono::milliseconds longestAbandonment) const;
+
+    const JString name;
+    const std::uint64_t serial;
+    const LobbyId lobby;
+
+private:
+    struct Promise {
+        Identity player;
+        Time until;
+    };
+
+    using Seat = std::vector<Actor>::iterator;
+
+    Seat seatOf(const Identity& player);
+    void takeNewSeat(Session& session, const Request& request, Hashtable properties);
+    void welcome(Actor& actor, Session& session, const Request& request);
+    void vacate(Seat seat, Time now);
+    void tellOfLeaving(int number, bool isInactive) const;
+    void broadcast(const Wire::Message& message, const Session* except = nullptr) const;
+    Hashtable publicProperties(const Actor& actor) const;
+    JVector<int> actorNumbers() const;
+    std::size_t capacity() const;
+
+    RoomOptions options;
+    std::vector<Actor> actors;  // By rising number, so the first is the master client.
+    std::vector<Promise> promises;
+    int lastActorNumber = 0;
+    Time lastDeparture;  // Of a connected player.
+    Time lastSeatVacated;
+};
+
+}  // namespace RoomService::Server

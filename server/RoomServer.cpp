@@ -1,0 +1,179 @@
+#include "server/RoomServer.h"
+
+#include <list>
+#include <stdexcept>
+#include <thread>
+
+#include <asio/post.hpp>
+
+#include "base/Log.h"
+#include "server/Certificate.h"
+#include "server/Listener.h"
+#include "server/Service.h"
+#include "transport/Dial.h"
+#include "transport/Link.h"
+
+namespace RoomService::Server {
+namespace {
+
+using asio::ip::tcp;
+using Transport::Link;
+
+constexpr int kLowestPort = 1 - kMasterPortOffset;
+constexpr int kHighestPort = 65535;
+constexpr int kTriesForFreePorts = 50;
+
+Time now() {
+    return std::chrono::steady_clock::now();
+}
+
+asio::ip::address parseListenAddress(const std::string& text) {
+    if (text == "localhost") return asio::ip::address_v4::loopback();
+    asio::error_code error;
+    asio::ip::address address = asio::ip::make_address(text, error);
+    if (error) throw std::runtime_error(fmt::format("cannot listen on \"{}\": that is no IP address", text));
+    return address;
+}
+
+// Joins a link to its session. It lives in `all`, and takes itself out when it ends.
+class Connection final : Link::Listener, Outlet {
+public:
+    using List = std::list<Connection>;
+
+    Connection(Service& service, List& all, Role role, tcp::socket socket, std::string host)
+        : service(service),
+          all(all),
+          executor(socket.get_executor()),
+          link(std::make_shared<Link>(std::move(socket), Wire::kToServer,
+                                      static_cast<Link::Listener&>(*this))),
+          session(role, *this, std::move(host)) {}
+
+    ~Connection() override { link->abort(); }
+
+    void start(List::iterator placeInAll, SSL_CTX* tls) {
+        place = placeInAll;
+        service.open(session, now());
+        link->startTls(Tls::acceptWith(tls));
+    }
+
+private:
+    void onSecured() override {}
+    void onFrame(std::string_view body) override { service.receive(session, body, now()); }
+    void onEnded(Link::Ending) override { finish(); }
+
+    void send(std::string_view frame) override { link->send(frame); }
+
+    void hangUp() override {
+        link->flush();
+        link->abort();
+        asio::post(executor, [this] { finish(); });
+    }
+
+    void finish() {
+        service.close(session, now());
+        all.erase(place);
+    }
+
+    Service& service;
+    List& all;
+    List::iterator place;
+    asio::any_io_executor executor;
+    std::shared_ptr<Link> link;
+    Session session;
+};
+
+}  // namespace
+
+struct RoomServer::Impl {
+    explicit Impl(const Settings& chosen)
+        : settings(chosen),
+          listenAddress(parseListenAddress(settings.listenAddress)),
+          tls(makeServerContext(settings)) {
+        if (settings.port != 0 && (settings.port < kLowestPort || settings.port > kHighestPort)) {
+            throw std::runtime_error(
+                fmt::format("the port must be 0, or from {} to {}", kLowestPort, kHighestPort));
+        }
+        listenOnThreePorts();
+        service =
+            std::make_unique<Service>(settings, namePort + kMasterPortOffset, namePort + kGamePortOffset);
+        tick();
+        thread = std::thread([this] { io.run(); });
+    }
+
+    ~Impl() {
+        io.stop();
+        thread.join();
+    }
+
+    // The system picks a free port for the name server only, so its two neighbours may be taken.
+    void listenOnThreePorts() {
+        for (int tries = 1;; ++tries) {
+            try {
+                namePort = listen(Role::NameServer, settings.port);
+                listen(Role::Master, namePort + kMasterPortOffset);
+                listen(Role::GameServer, namePort + kGamePortOffset);
+                return;
+            } catch (const std::runtime_error&) {
+                listeners.clear();
+                if (settings.port != 0 || tries == kTriesForFreePorts) throw;
+            }
+        }
+    }
+
+    int listen(Role role, int port) {
+        const auto accepted = [this, role](tcp::socket socket) { admit(role, std::move(socket)); };
+        return listeners.emplace_back(io, listenAddress, port, accepted).port();
+    }
+
+    void admit(Role role, tcp::socket socket) {
+        asio::error_code error;
+        const tcp::endpoint reached = socket.local_endpoint(error);
+        if (error) return;
+        const std::string host = settings.publicHost.empty()
+                                     ? Transport::unmapped(reached.address()).to_string()
+                                     : settings.publicHost;
+        connections.emplace_front(*service, connections, role, std::move(socket), host)
+            .start(connections.begin(), tls.get());
+    }
+
+    void tick() {
+        service->tick(now());
+        ticker.expires_after(settings.tick);
+        ticker.async_wait([this](const asio::error_code& cancelled) {
+            if (!cancelled) tick();
+        });
+    }
+
+    const Settings settings;
+    const asio::ip::address listenAddress;
+    const Tls::Context tls;
+    const std::string fingerprint = Tls::fingerprintOf(SSL_CTX_get0_certificate(tls.get()));
+    int namePort = 0;
+
+    asio::io_context io{1};
+    asio::steady_timer ticker{io};
+    std::unique_ptr<Service> service;
+    Connection::List connections;
+    std::list<Listener> listeners;
+    std::thread thread;
+};
+
+RoomServer::RoomServer(const Settings& settings) : impl(std::make_unique<Impl>(settings)) {}
+
+RoomServer::~RoomServer() = default;
+
+int RoomServer::port() const {
+    return impl->namePort;
+}
+
+std::string RoomServer::address() const {
+    const std::string& publicHost = impl->settings.publicHost;
+    return Transport::Address{publicHost.empty() ? impl->listenAddress.to_string() : publicHost, port()}
+        .toString();
+}
+
+std::string RoomServer::fingerprint() const {
+    return impl->fingerprint;
+}
+
+}  // namespace RoomService::Server

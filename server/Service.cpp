@@ -1,0 +1,182 @@
+#include "server/Service.h"
+
+#include <algorithm>
+#include <array>
+
+#include "transport/Address.h"
+#include "transport/Crypto.h"
+
+namespace RoomService::Server {
+namespace {
+
+using Transport::OperationRequest;
+using Transport::OperationResponse;
+
+constexpr std::array<const char*, 2> kRegions{"us", "asia"};
+// A hop overlaps two connections, and dead ones linger until they are noticed.
+constexpr int kMaxSessionsPerPlayer = 8;
+constexpr double kBytesPerCredit = 1024;
+constexpr Byte kForwardToWebHooks = 1;
+constexpr Byte kNoCustomAuthentication = 255;
+constexpr std::size_t kMadeUpUserIdLength = 32;
+
+// Whichever operation carries them, since going on without would be a false success.
+void refuseWhatIsNotOffered(const Request& request) {
+    const auto refuseIf = [](bool asked, const char* reason) {
+        require(!asked, ErrorCode::NotOffered, reason);
+    };
+    refuseIf(request.message.code == OperationCode::WebRpc ||
+                 (request.optional<Byte>(ParameterCode::WebFlags) & kForwardToWebHooks) != 0,
+             "web calls are not offered");
+    refuseIf(request.optional<Byte>(ParameterCode::EventCaching) != 0 ||
+                 request.optional<int>(ParameterCode::CacheSlice) != 0,
+             "event caching is not offered");
+    refuseIf(!request.optional<JVector<JString>>(ParameterCode::Plugins).empty(), "plug-ins are not offered");
+    refuseIf(request.optional<Byte>(ParameterCode::EncryptionMode) != 0, "no encryption but TLS is offered");
+}
+
+}  // namespace
+
+Service::Service(const Settings& settings, int masterPort, int gamePort)
+    : site{settings, masterPort, gamePort} {}
+
+void Service::open(Session& session, Time now) {
+    session.credit = site.settings.requestBurst;
+    session.lastRefill = now;
+    authenticationDeadlines[&session] = now + site.settings.timeToAuthenticate;
+}
+
+void Service::close(Session& session, Time now) {
+    authenticationDeadlines.erase(&session);
+    if (session.realm == nullptr) return;
+    session.realm->remove(session, now);
+    if (--sessionsByPlayer[session.identity.key] == 0) sessionsByPlayer.erase(session.identity.key);
+}
+
+void Service::tick(Time now) {
+    for (const auto& [session, deadline] : authenticationDeadlines) {
+        if (deadline <= now) session->dismiss("it took too long to authenticate");
+    }
+    const bool statisticsAreDue = nextStatistics <= now;
+    if (statisticsAreDue) nextStatistics = now + site.settings.statisticsInterval;
+    for (auto& [id, realm] : realms) {
+        realm.tick(now);
+        if (statisticsAreDue) realm.sendStatistics();
+    }
+    std::erase_if(realms, [](const auto& entry) { return entry.second.isUnused(); });
+}
+
+void Service::receive(Session& session, std::string_view body, Time now) {
+    if (session.dismissed) return;
+    if (!charge(session, body.size(), now)) return session.dismiss("it floods");
+    const auto message = Wire::decode(body, Wire::kToServer);
+    if (!message) return session.dismiss("it sent rubbish");
+
+    if (!session.saidHello) {
+        const auto* hello = std::get_if<Wire::Hello>(&*message);
+        if (hello == nullptr || hello->version != Wire::kVersion)
+            return session.dismiss("it speaks another protocol");
+        session.saidHello = true;
+        session.identity.key = hello->key;
+    } else if (const auto* ping = std::get_if<Wire::Ping>(&*message)) {
+        session.send(Wire::Pong{ping->clientTime, getTimeUnix()});
+    } else if (const auto* request = std::get_if<OperationRequest>(&*message)) {
+        try {
+            handle(session, {*request, now});
+        } catch (const Refusal& refusal) {
+            session.send(OperationResponse{request->code, refusal.code, refusal.reason});
+        }
+    } else {
+        session.dismiss("it sent a message that is not a client's");
+    }
+}
+
+bool Service::charge(Session& session, std::size_t bytes, Time now) const {
+    const std::chrono::duration<double> rested = now - session.lastRefill;
+    session.lastRefill = now;
+    session.credit = std::min<double>(session.credit + rested.count() * site.settings.requestsPerSecond,
+                                      site.settings.requestBurst);
+    session.credit -= 1 + static_cast<double>(bytes) / kBytesPerCredit;
+    return session.credit >= 0;
+}
+
+void Service::handle(Session& session, const Request& request) {
+    refuseWhatIsNotOffered(request);
+    const OperationCode code = request.message.code;
+    if (code == OperationCode::Authenticate || code == OperationCode::AuthenticateOnce) {
+        return authenticate(session, request);
+    }
+    if (session.role == Role::NameServer) return listRegions(session, request);
+    if (session.realm == nullptr) throw Refusal{ErrorCode::NotAllowedNow, "not authenticated"};
+    if (session.role == Role::Master) return session.realm->handleOnMaster(session, request);
+    session.realm->handleOnGameServer(session, request);
+}
+
+void Service::listRegions(const Session& session, const Request& request) const {
+    require(request.message.code == OperationCode::GetRegions, ErrorCode::NotAllowedNow,
+            "not an operation of the name server");
+    session.answer(request,
+                   {{ParameterCode::Region, JVector<JString>(kRegions.begin(), kRegions.end())},
+                    {ParameterCode::Address, JVector<JString>(kRegions.size(), masterAddress(session))}});
+}
+
+void Service::authenticate(Session& session, const Request& request) {
+    require(session.realm == nullptr, ErrorCode::NotAllowedNow, "already authenticated");
+    Claims claims = readClaims(session, request);
+    const bool wantsLobbyStats =
+        request.optional<bool>(ParameterCode::WantsLobbyStats) ||
+        request.optional<Dictionary>(ParameterCode::CustomInitData).get<bool>(ParameterCode::WantsLobbyStats);
+    require(hasSpaceFor(session.identity.key), ErrorCode::ServerFull, "the server is full");
+
+    Dictionary answer;
+    if (claims.userId.empty()) {
+        claims.userId = Transport::toHex(Transport::randomKey()).substr(0, kMadeUpUserIdLength);
+        answer.put(ParameterCode::UserId, claims.userId);
+    }
+    if (!request.has(ParameterCode::Secret))
+        answer.put(ParameterCode::Secret, tokens.issue(claims, session.identity.key));
+    if (session.role == Role::NameServer) answer.put(ParameterCode::Address, masterAddress(session));
+    session.answer(request, std::move(answer));
+    // Nobody has reason to stay on the name server, so its deadline keeps running.
+    if (session.role == Role::NameServer) return;
+
+    authenticationDeadlines.erase(&session);
+    ++sessionsByPlayer[session.identity.key];
+    session.identity.userId = claims.userId;
+    session.wantsLobbyStats = wantsLobbyStats;
+    realms.try_emplace(claims.realm, site).first->second.add(session);
+}
+
+Claims Service::readClaims(const Session& session, const Request& request) const {
+    if (request.has(ParameterCode::Secret) || session.role == Role::GameServer) {
+        const auto claims =
+            tokens.verify(request.optional<JString>(ParameterCode::Secret), session.identity.key);
+        if (!claims) throw Refusal{ErrorCode::BadToken, "the token is not valid"};
+        return *claims;
+    }
+    require(!request.has(ParameterCode::AuthType) ||
+                request.required<Byte>(ParameterCode::AuthType) == kNoCustomAuthentication,
+            ErrorCode::CustomAuthRejected, "custom authentication is not offered");
+    require(request.has(ParameterCode::AppId), ErrorCode::Malformed, "no application id");
+
+    JString region = request.name(ParameterCode::Region);
+    // A client that was given the master's address has never chosen a region.
+    if (region.empty() && session.role == Role::Master) region = kRegions.front();
+    require(std::ranges::find(kRegions, region) != kRegions.end(), ErrorCode::BadRegion, "no such region");
+    JString userId = request.name(ParameterCode::UserId);
+    RealmId realm{request.name(ParameterCode::AppId), request.name(ParameterCode::AppVersion),
+                  std::move(region)};
+    return {std::move(realm), std::move(userId)};
+}
+
+bool Service::hasSpaceFor(const Wire::PeerKey& key) const {
+    const auto known = sessionsByPlayer.find(key);
+    if (known != sessionsByPlayer.end()) return known->second < kMaxSessionsPerPlayer;
+    return static_cast<int>(sessionsByPlayer.size()) < site.settings.maxPlayers;
+}
+
+JString Service::masterAddress(const Session& session) const {
+    return Transport::Address{session.host, site.masterPort}.toString();
+}
+
+}  // namespace RoomService::Server

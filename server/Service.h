@@ -1,0 +1,41 @@
+// The server's rules, with neither sockets nor a clock: frames and the time come in, and frames go out
+// through each session's outlet. This class decides who gets in; `Realm` takes over from there.
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "server/Realm.h"
+#include "server/Tokens.h"
+
+namespace RoomService::Server {
+
+class Service {
+public:
+    Service(const Settings& settings, int masterPort, int gamePort);
+
+    // A session belongs to the caller, who keeps it from `open` to `close`.
+    void open(Session& session, Time now);
+    void receive(Session& session, std::string_view body, Time now);
+    void close(Session& session, Time now);
+
+    void tick(Time now);
+
+private:
+    bool charge(Session& session, std::size_t bytes, Time now) const;
+    void handle(Session& session, const Request& request);
+    void listRegions(const Session& session, const Request& request) const;
+    void authenticate(Session& session, const Request& request);
+    Claims readClaims(const Session& session, const Request& request) const;
+    bool hasSpaceFor(const Wire::PeerKey& key) const;
+    JString masterAddress(const Session& session) const;
+
+    Site site;
+    Tokens tokens;
+    std::map<RealmId, Realm> realms;
+    std::unordered_map<Session*, Time> authenticationDeadlines;
+    std::map<Wire::PeerKey, int> sessionsByPlayer;
+    Time nextStatistics;
+};
+
+}  // namespace RoomService::Server

@@ -1,0 +1,69 @@
+// One client's connection, as the server's rules see it. They reach the network through `Outlet` alone.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "server/Request.h"
+#include "transport/Wire.h"
+
+namespace RoomService::Server {
+
+class Lobby;
+class Realm;
+class Room;
+
+enum class Role { NameServer, Master, GameServer };
+
+// Neither function may call back into the service before it returns.
+class Outlet {
+public:
+    virtual ~Outlet() = default;
+    virtual void send(std::string_view frame) = 0;
+    // Ends the connection, which is later reported to `Service::close` like any other end.
+    virtual void hangUp() = 0;
+};
+
+// Others can learn the user id; the key never leaves the connection.
+struct Identity {
+    bool operator==(const Identity&) const = default;
+
+    JString userId;
+    Wire::PeerKey key{};
+};
+
+// The frame of a message that the server made; its bounds on what it stores keep that within the limits.
+std::string frameOf(const Wire::Message& message);
+
+struct Session {
+    // `host` is the name under which this client reaches the server.
+    Session(Role role, Outlet& outlet, JString host) : role(role), outlet(outlet), host(std::move(host)) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    void send(const Wire::Message& message) const { outlet.send(frameOf(message)); }
+    void answer(const Request& request, Dictionary parameters = {}) const;
+    // Sends the client away; whatever it still sends is ignored.
+    void dismiss(const char* reason);
+
+    const Role role;
+    Outlet& outlet;
+    const JString host;
+
+    bool saidHello = false;
+    bool dismissed = false;
+    Identity identity;
+    bool wantsLobbyStats = false;
+
+    Realm* realm = nullptr;  // Set by authentication on the master or the game server.
+    Lobby* lobby = nullptr;
+    Room* room = nullptr;
+    std::vector<JString> promisedRooms;
+
+    // Requests are paid from this, and time refills it.
+    double credit = 0;
+    Time lastRefill;
+};
+
+}  // namespace RoomService::Server
