@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Color.h"
+#include "framework/widgets/Theme.h"
 #include "game/GameTypes.h"
 
 namespace GameConst {
@@ -40,11 +41,11 @@ inline constexpr int GUI_HELP_ABOVE_HEIGHT = 100;
 inline int GUI_CONTROL_BTN_SIZE = 50;
 
 inline constexpr engine::Rgb COLOR_MONEY{254, 246, 107};
-inline constexpr engine::Rgb COLOR_TITLE_TEXT{255, 150, 0};
-inline constexpr engine::Rgb COLOR_BTN_TEXT{254, 246, 107};
-inline constexpr engine::Rgba COLOR_BTN{255, 57, 32, 100};
-inline constexpr engine::Rgba COLOR_STRONG{66, 66, 33, 100};
-inline constexpr engine::Rgba COLOR_WEAK{204, 204, 99, 100};
+inline constexpr engine::Rgb COLOR_TITLE_TEXT = theme::kTitleText;
+inline constexpr engine::Rgb COLOR_BTN_TEXT = theme::kButtonText;
+inline constexpr engine::Rgba COLOR_BTN = theme::kButton;
+inline constexpr engine::Rgba COLOR_STRONG = theme::kStrong;
+inline constexpr engine::Rgba COLOR_WEAK = theme::kWeak;
 inline constexpr engine::Rgba COLOR_SUGGEST_MOVE{255, 255, 0, 100};
 inline constexpr engine::Rgba COLOR_SUGGEST_ATTACK{255, 255, 0, 200};
 inline constexpr engine::Rgba COLOR_PREVIOUS_POSITION{52, 221, 221, 100};
