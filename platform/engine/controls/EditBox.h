@@ -13,6 +13,7 @@
 namespace engine {
 
 class EditBox;
+class Font;
 class Label;
 class Polygon;
 
@@ -79,6 +80,7 @@ public:
 private:
     void changeText(std::size_t from, std::size_t to, std::u32string_view replacement);
     void layOutContents();
+    void placeCaret(const Font& font);
     std::size_t caretIndexAt(Vec2 scenePoint) const;
 
     std::u32string characters;

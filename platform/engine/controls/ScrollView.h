@@ -47,6 +47,7 @@ public:
     Vec2 getContentOffset() const;
     void setContentOffset(Vec2 offset);
 
+    void onEnter() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
@@ -58,7 +59,7 @@ protected:
     virtual void onTap(Vec2 /*scenePoint*/) {}
     virtual void onContentMoved() {}
 
-    // To be called when the size of the content has changed.
+    // Brings the content back within its ends, after its size or the view's has changed.
     void keepInRange();
     void notifyScroll();
 
@@ -70,7 +71,9 @@ private:
     float getOvershoot() const;
     void placeContent();
     void scrollTo(float distance);
+    void advance(float seconds);
     void glide(float seconds);
+    bool isHeld() const { return gesture != Gesture::None; }
 
     NodePtr content;
     ScrollViewDelegate* scrollDelegate = nullptr;

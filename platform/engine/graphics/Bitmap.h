@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/Geometry.h"
 
 namespace engine {
 
@@ -21,6 +22,11 @@ struct PixelRect {
 
     bool isEmpty() const { return width <= 0 || height <= 0; }
     PixelRect intersection(const PixelRect& other) const;
+    // The smallest rectangle around both.
+    PixelRect joined(const PixelRect& other) const;
+
+    // Each edge goes to the nearest pixel boundary, so neighbours neither overlap nor part.
+    static PixelRect snapped(const Rect& rect);
 
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
@@ -44,6 +50,12 @@ struct Bitmap {
 
     // A part, smoothly stretched or shrunk to a new size.
     Bitmap resized(const PixelRect& part, int newWidth, int newHeight) const;
+
+    // Turned about its centre by the axes of `turn`, in the middle of a bitmap of the new size.
+    Bitmap turned(const Transform& turn, int newWidth, int newHeight) const;
+
+    // Overwrites the pixels from (x, y) on with those of `other`, which must fit.
+    void paste(const Bitmap& other, int x, int y);
 };
 
 // The longest side, in pixels, of a picture that is decoded unless the caller says otherwise.

@@ -1,8 +1,7 @@
-// A loaded picture file. Its pixels are several times the size of the file and are needed only
-// when it is first shown at some size, so the cache may take them away; they come back on demand.
+// A loaded picture file. Its pixels are many times the size of the file and are needed only when it
+// is first shown at some size, so they stay only while there is room and are decoded again on demand.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,14 +12,17 @@
 
 namespace engine {
 
+class Artwork;
+class PixelPool;
+
 inline constexpr float kPixelsPerUnit = 2;
 
 class Texture {
 public:
     using Decoder = std::function<std::optional<Bitmap>()>;
 
-    // Without a decoder the pixels are never given up.
-    Texture(std::string name, Bitmap bitmap, Decoder decoder = {});
+    // `decoded` is what `decoder` gives.
+    Texture(std::string name, Bitmap decoded, Decoder decoder, std::shared_ptr<PixelPool> pool);
 
     const std::string& getName() const { return name; }
     PixelRect getArea() const { return area; }
@@ -31,18 +33,19 @@ public:
     // Set when every pixel is the same.
     std::optional<Rgba> getFlatColor() const { return flatColor; }
 
-    // Valid until the frame ends.
-    const Bitmap& getBitmap() const;
+    std::shared_ptr<const Bitmap> getBitmap() const;
 
 private:
-    friend class TextureCache;
+    friend class Picture;
 
     std::string name;
     PixelRect area;
     std::optional<Rgba> flatColor;
     Decoder decoder;
-    mutable Bitmap bitmap;
-    mutable double lastUse = 0;
+    std::shared_ptr<PixelPool> pool;
+    mutable std::weak_ptr<const Bitmap> bitmap;
+    // Pictures of the whole texture share one artwork, and with it the painter's scaled copy.
+    mutable std::weak_ptr<const Artwork> wholeArtwork;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -47,22 +47,22 @@ public:
     void remove(const std::string& name);
 
     // Whether a callback of `loadAsync` is still to come.
-    bool isLoading() const { return pendingLoads > 0; }
+    bool isLoading() const { return !waiting.empty(); }
 
     // Blocks until the background loads have only their callbacks left to run.
     void waitForWorker();
 
-    // Gives up the pixels that were not needed lately. The frame loop calls it.
-    void trim();
-
 private:
     std::function<TexturePtr()> makeLoader(const std::string& file) const;
     TexturePtr keep(const TexturePtr& texture);
+    void deliver(const std::string& file, const TexturePtr& loaded);
 
     std::unordered_map<std::string, TexturePtr> textures;
+    std::shared_ptr<PixelPool> pool;
     PackKey packKey;
     bool packsPremultiplied = true;
-    int pendingLoads = 0;
+    // Callbacks hold nodes, so they stay on the main thread while the worker decodes.
+    std::unordered_map<std::string, std::vector<Callback>> waiting;
     Lifetime lifetime;
     std::unique_ptr<Worker> worker;
 };

@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class Painter;
+class Snapshot;
 class Stage;
 
 inline constexpr Size kPortraitDesign{640, 1136};
@@ -106,6 +106,7 @@ private:
     struct EventHandler;
 
     void present();
+    std::vector<DrawItem> listFrame() const;
     void announceVisibleSize();
 
     std::unique_ptr<Display> display;
@@ -113,7 +114,7 @@ private:
     SpriteFrameCache spriteFrames;
     FontCache fonts;
     std::unique_ptr<Stage> stage;
-    std::unique_ptr<Painter> capturePainter;
+    std::unique_ptr<Snapshot> snapshot;
     Application* application = nullptr;
     std::function<void(const std::string&)> fileDropHandler;
 

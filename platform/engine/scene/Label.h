@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/graphics/Artwork.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Alignment.h"
 
 namespace engine {
 
 class Font;
+class TextArtwork;
 
 class Label : public Node {
 public:
@@ -22,6 +22,7 @@ public:
 
     // False, and no change, when the font cannot be loaded. For `size` see FontCache::get.
     bool setFont(const std::string& file, float size = 0);
+    const Font* getFont() const { return style.font.get(); }
     const std::string& getFontFile() const { return style.fontFile; }
 
     const std::string& getText() const { return labelText; }
@@ -36,7 +37,7 @@ public:
     float getMaxLineWidth() const { return style.maxLineWidth; }
     void setMaxLineWidth(float width);
 
-    int getLineCount() const { return lineCount; }
+    int getLineCount() const;
 
     std::string getShownText() const override { return labelText; }
     void draw(Canvas& canvas) const override;
@@ -49,12 +50,19 @@ private:
         float maxLineWidth = 0;
     };
 
+    // Setting what is there already must not cause a repaint.
+    template <typename T>
+    void change(T& setting, const T& value) {
+        if (setting == value) return;
+        setting = value;
+        layOutText();
+    }
+
     void layOutText();
 
     std::string labelText;
     Style style;
-    int lineCount = 0;
-    ArtworkPtr textArtwork;
+    std::shared_ptr<const TextArtwork> textArtwork;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ namespace engine {
 
 class Canvas;
 class Node;
+struct NodeTask;
 using NodePtr = std::shared_ptr<Node>;
 
 inline constexpr int kNoTag = -1;
@@ -190,7 +191,6 @@ public:
 
 private:
     friend class Stage;
-    class Timeline;
 
     struct Placement {
         Vec2 position;
@@ -212,8 +212,10 @@ private:
     NodePtr extractChild(const Node& child);
     void enterScene();
     void exitScene();
-    void discardTimelines();
-    Timeline& ownTimeline();
+    void forgetScene();
+    void discardTasks();
+    void stopTasks(const std::function<bool(const NodeTask&)>& matches);
+    void runTask(NodeTask& task, double seconds);
 
     Node* parentNode = nullptr;
     std::vector<NodePtr> childNodes;
@@ -224,7 +226,7 @@ private:
     bool inScene = false;
     bool touchEnabled = false;
     bool keyEnabled = false;
-    std::unique_ptr<Timeline> nodeTimeline;
+    std::vector<std::shared_ptr<NodeTask>> nodeTasks;
     Lifetime nodeLifetime;
 };
 

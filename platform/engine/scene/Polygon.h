@@ -4,10 +4,11 @@
 
 #include <vector>
 
-#include "engine/graphics/Artwork.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class PolygonArtwork;
 
 class Polygon : public Node {
 public:
@@ -23,7 +24,7 @@ public:
 
 private:
     std::vector<Vec2> shapePoints;
-    ArtworkPtr shapeArtwork;
+    std::shared_ptr<const PolygonArtwork> shapeArtwork;
 };
 
 }  // namespace engine

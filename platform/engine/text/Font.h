@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
 
     float getEmSize() const { return emSize; }
     float getLineHeight() const { return lineHeight; }
+
+    // The width of a text on one line.
+    float measure(std::u32string_view text) const;
 
     // The height of the baseline above the bottom of a line.
     float getBaseline() const;

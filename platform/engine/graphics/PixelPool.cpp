@@ -1,0 +1,21 @@
+#include "engine/graphics/PixelPool.h"
+
+namespace engine {
+namespace {
+
+// 16 MB: a full-screen background and a sheet of pieces.
+constexpr std::size_t kMaxPixels = 4'000'000;
+
+}  // namespace
+
+void PixelPool::touch(const std::shared_ptr<const Bitmap>& bitmap) {
+    const std::scoped_lock lock(mutex);
+    if (std::erase(oldestFirst, bitmap) == 0) pixelCount += bitmap->pixels.size();
+    oldestFirst.push_back(bitmap);
+    while (pixelCount > kMaxPixels && oldestFirst.size() > 1) {
+        pixelCount -= oldestFirst.front()->pixels.size();
+        oldestFirst.pop_front();
+    }
+}
+
+}  // namespace engine
