@@ -44,7 +44,8 @@ void Label::layOutText() {
         style.font && !labelText.empty()
             ? std::make_shared<TextArtwork>(labelText, style.font, style.alignment, style.maxLineWidth)
             : nullptr;
-    Node::setContentSize(textArtwork ? textArtwork->getTextSize() : Size{});
+    // The virtual call lets a subclass follow the size of its text.
+    setContentSize(textArtwork ? textArtwork->getTextSize() : Size{});
 }
 
 void Label::draw(Canvas& canvas) const {
