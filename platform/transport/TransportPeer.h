@@ -83,26 +83,26 @@ public:
 
     // `address` is HOST:PORT or [IPV6]:PORT. Refused over UDP and unless the peer is Disconnected.
     // The id and the data are not sent: a server learns the application at authentication.
-    bool connect(const Common::JString& address, const Common::JString& appId = {},
-                 const Common::Object& connectData = {});
+    virtual bool connect(const Common::JString& address, const Common::JString& appId = {},
+                         const Common::Object& connectData = {});
     // Sends what was queued, delivers nothing more from this connection and reports Disconnected,
     // also when there was no connection.
-    void disconnect();
+    virtual void disconnect();
     // Breaks the connection without a goodbye, as a failing network would, and reports ConnectionBroken.
     // False when there is none.
     bool cut();
     // The TLS handshake. After it the peer presents, unasked, a random key that it keeps for its lifetime:
     // the server ties tokens and seats to that key.
-    bool establishEncryption();
+    virtual bool establishEncryption();
     // Without effect: TLS already covers every byte.
-    void initUserDataEncryption(const Common::JVector<Common::Byte>& secret);
+    virtual void initUserDataEncryption(const Common::JVector<Common::Byte>& secret);
 
     // Queues a request. Refused before encryption, and with SendFailed when it is too large or the queue is
     // full. Every request is reliable, ordered and encrypted, whatever the three options say.
-    bool opCustom(const OperationRequest& request, bool reliable = true, Common::Byte channel = 0,
-                  bool encrypt = false);
+    virtual bool opCustom(const OperationRequest& request, bool reliable = true, Common::Byte channel = 0,
+                          bool encrypt = false);
     // Times `count` TCP connects, each answered by `onPingResponse`; a failure reads as the time-out.
-    bool pingServer(const Common::JString& address, unsigned count);
+    virtual bool pingServer(const Common::JString& address, unsigned count);
 
     // Receives, dispatches when asked, and sends.
     void service(bool dispatch = true);
@@ -115,7 +115,7 @@ public:
     // Makes one callback; true when more are waiting.
     bool dispatchIncomingCommands();
 
-    PeerState getPeerState() const;
+    virtual PeerState getPeerState() const;
     bool getIsEncryptionAvailable() const;
     bool getIsPayloadEncryptionAvailable() const { return getIsEncryptionAvailable(); }
     // Tells the peers of one process apart.
