@@ -6,8 +6,6 @@
 #include "framework/widgets/ZContainer.h"
 #include "match/BoardGrid.h"
 
-class ZCellColor;
-
 // In drawing order.
 enum class Mark { Select, CurrentPosition, PreviousPosition, Check, Forbidden, SuggestMove, SuggestAttack };
 

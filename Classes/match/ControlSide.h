@@ -56,15 +56,13 @@ private:
     };
 
     static Row addRow(ZContainer& panel, const char* captionKey);
-    void showValue(const Row& row, const std::string& text) const;
-    void placeOverlays();
+    void placeBubble();
     engine::Vec2 getAvatarCenter() const;
     engine::Rect getDeadPiecePlace() const;
 
     bool isBottom;
     Row clock;
     Row wins;
-    engine::Size valueSize;
     ZButtonLabel* bubble = nullptr;
     Bubble bubbleKind = Bubble::Hidden;
     ZImage* emotion = nullptr;

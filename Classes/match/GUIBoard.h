@@ -10,8 +10,6 @@
 
 class BoardMarkers;
 class ItemChess;
-class ZImage;
-class ZLabel;
 
 class GUIBoard : public ZBaseGUI {
 public:
@@ -64,18 +62,17 @@ private:
     void updateChessAppearance();
     ItemChess* findChessById(int side, int chessId) const;
     ItemChess* findChessByPos(int row, int col) const;
-    void removeSuggest();
     void dropSelection();
     void hideAllEff();
 
-    void touchChess(ItemChess* item);
+    void touchPoint(BoardPoint point);
     void processMoveChess(int side, const Move& move);
     void showMove(const MoveOutcome& outcome);
+    bool stepForward(int count);
     void showStep(int side, int chessId);
     void markCheck();
 
     BoardGrid grid;
-    ZImage* background = nullptr;
     ZImage* imgBoard = nullptr;
     ZImage* imgBoardLine = nullptr;
     BoardMarkers* markerLayer = nullptr;

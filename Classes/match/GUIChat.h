@@ -6,13 +6,6 @@
 
 #include "framework/widgets/ZBaseGUI.h"
 
-class ZButtonLabel;
-class ZCellColor;
-class ZImage;
-namespace engine {
-class EditBox;
-}
-
 class GUIChat : public ZBaseGUI {
 public:
     void showGUI();
@@ -22,10 +15,10 @@ public:
     void onTouchImage(ZImage* image, const engine::Touch& touch) override;
 
 private:
-    void send(const std::string& text);
+    void layOutEmotions(float width, float height);
+    static void send(const std::string& text);
 
-    ZCellColor* background = nullptr;
-    engine::EditBox* textBox = nullptr;
+    ZTextBox* textBox = nullptr;
     ZButtonLabel* btnSend = nullptr;
     ZButtonLabel* btnCancel = nullptr;
     std::vector<ZImage*> emotions;

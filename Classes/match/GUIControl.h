@@ -47,7 +47,7 @@ public:
     void hideDeadPiece();
 
     void onTouchImage(ZImage* image, const engine::Touch& touch) override;
-    void exitGame();
+    static void exitGame();
 
     // --- Layout.
 
@@ -82,9 +82,9 @@ public:
     void playEffStartGame(bool bottomMovesFirst);
     void endGame(GameResult result);
     void enableBtnReady();
-    void showShareResult();
-    void disableShareDialog();
-    void rateGame();
+    void showShareResult() const;
+    static void disableShareDialog();
+    static void rateGame();
 
     bool myTurn = false;
     bool running = false;  // The clocks run.
@@ -108,18 +108,19 @@ private:
 
     ControlSide& side(bool mine) { return mine ? my : rival; }
     void pressExit();
-    void pressTakeBack();
-    void pressDraw();
+    void pressTakeBack() const;
+    void pressDraw() const;
+    void pressLose() const;
     void followSteps(int count);
 
     // Layout.
-    ZButtonLabel* addMatchButton(Button button, const char* key);
     void layOutPortrait(engine::Size screen, float band, engine::Size button);
     void layOutLandscape(engine::Size screen, float band, engine::Size button);
-    void layOutRoomInfo();
+    void layOutRoomInfo(engine::Size button);
 
     // Clocks.
     void setCountdown(ControlSide& player, float seconds);
+    void resetClocks();
     void advanceClocks(float seconds);
     void checkTimeOut();
 
@@ -129,7 +130,7 @@ private:
     bool acceptsReady() const;
     void showReadyCountdown();
     void updateReadyCountdown(float dt);
-    void showSettlement(GameResult result);
+    void showSettlement(GameResult result) const;
     void loadPromptFlags();
     void updateRatingWait(float dt);
 

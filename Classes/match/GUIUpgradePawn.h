@@ -6,10 +6,6 @@
 #include "framework/widgets/ZBaseGUI.h"
 #include "rules/BoardPoint.h"
 
-class ZCellColor;
-class ZImage;
-class ZLabel;
-
 class GUIUpgradePawn : public ZBaseGUI {
 public:
     void showGUI(bool white, bool bottomMoves, BoardPoint pawnFrom, BoardPoint pawnTo);
@@ -19,7 +15,6 @@ public:
     void onTouchImage(ZImage* image, const engine::Touch& touch) override;
 
 private:
-    ZCellColor* background = nullptr;
     ZLabel* titleLabel = nullptr;
     std::array<ZImage*, 4> choices{};
     bool isBottomSide = true;
