@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/Color.h"
 #include "framework/widgets/Theme.h"
 #include "game/GameTypes.h"
 

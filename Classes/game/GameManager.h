@@ -28,9 +28,6 @@ enum class SeatState : int;
 
 class GameManager final : public NetworkLogicListener, public PlatformListener {
 public:
-    using Hashtable = RoomService::Common::Hashtable;
-    using Object = RoomService::Common::Object;
-
     static constexpr int kAvatarPrice = 100'000;
 
     static GameManager* getInstance();
@@ -98,16 +95,14 @@ public:
     // --- Room: who plays and who watches.
 
     void sendMyPlayerInfo();
-    static std::shared_ptr<PlayerInfo> getPlayerInfoFromRoomPlayer(
-        const RoomService::LoadBalancing::Player* player);
+    static std::shared_ptr<PlayerInfo> getPlayerInfoFromRoomPlayer(const Player* player);
     void chooseGamePlayers();
     bool isWatcher() const;
     bool isMasterClient() const;
     bool isOnline() const { return gameMode == GameMode::Online; }
     void enterRoom(const std::string& name, int gameTime, int turnTime, int bet, bool bottomIsFirstPlayer,
                    const PlayerInfo* bottom, const PlayerInfo* top);
-    void onJoinRoom(int actor, const std::vector<int>& actors,
-                    const RoomService::LoadBalancing::Player& player) override;
+    void onJoinRoom(int actor, const std::vector<int>& actors, const Player& player) override;
     void onOtherLeaveRoom(int actor, bool isInactive) override;
     bool checkKickOutRoom();
     // Whether the local player would lose a game by leaving now.
@@ -252,7 +247,7 @@ public:
 
     // The game.
     bool isPlaying = false;
-    bool myReady = false;
+    bool myReady = false;  // While a game runs these two are about the next one.
     bool rivalReady = false;
     GameResult inactiveResult = GameResult::Draw;
     bool takebackAnswerPending = false;
@@ -283,6 +278,7 @@ private:
     void onDisconnected();
     bool hasReasonToReturn() const;
     void offerRejoin();
+    void clearMatch();
     void offerConnection(const char* titleKey, const char* textKey);
     void stayOffline();
     void onRejoinReturn(int errorCode);
@@ -296,7 +292,9 @@ private:
     bool isBottomPlayer(int actor) const { return mySidePlayer && mySidePlayer->number == actor; }
     bool isBottomMaster() const;
     std::vector<int> watchers() const;
-    void refreshPlayers();
+    bool isAway(int actor) const;
+    void showPlayers();
+    void seatNewPair();
     void onOwnJoin();
     void onOtherJoin(int actor);
     void onPlayerReturn(int actor);
@@ -308,35 +306,37 @@ private:
     static void drop(int sender, std::string_view what);
 
     // Moves.
-    void markReady(bool bottom, bool ready);
-    void startWhenBothReady();
+    void showReadiness();
+    void withdrawReady(int actor);
     void beginOnlineGame();
     bool joinGameAtFirstMove(int side, const Move& move);
     void playMove(int side, const Move& move);
     void correctClocks(int side, float reportedTime);
     void showLivePosition();
+    static void hidePromotion();
 
     // Requests.
     bool takesPart() const;
-    void showRequestBox(const char* textKey, void (GameManager::*accept)(), void (GameManager::*deny)());
-    void announceRequest(int asker, const char* textKey);
-    bool answers(Request request, int answerer);
+    int showRequestBox(const char* textKey, void (GameManager::*accept)(), void (GameManager::*deny)() = {});
+    void ask(Request request, GameEventCode code, const char* waitingKey);
+    bool hearRequest(Request request, int asker, const char* watcherKey);
+    bool hearAnswer(Request request, int answerer);
     void announceAnswer(bool& pending, const char* textKey);
     void countDownAnswers(float dt);
-    void refuseOpenQuestions();
     void closeRequestBoxes();
 
     // Settlement.
+    void endOnlineGame(GameResult result);
     Settlement settleMatchRecords(GameResult result);
     void stopGame();
     void abandonGame();
-    void forfeitGame();
 
     // CatchUp.
     void onOwnReturn();
     void answerReturn(int actor);
     void finishCatchingUp(CatchUp next);
     void takeBoardState(const BoardState& state);
+    void concludeBy(const ResultEvent& event, bool fromBottom);
     void repeatClosingEvent();
     void chargeTimeAway(std::int64_t seconds);
 
@@ -355,7 +355,8 @@ private:
     // What holds from entering a room until exitGame.
     struct Visit {
         bool isInRoom = false;
-        bool sidesSwitched = false;  // A watcher has turned the board.
+        int actor = PlayerInfo::kNoNumber;  // The local one.
+        bool sidesSwitched = false;         // A watcher has turned the board.
 
         CatchUp catchUp = CatchUp::InStep;
         float timeWaiting = 0;
@@ -363,8 +364,13 @@ private:
         WatcherBacklog backlog;
 
         OpenRequests requests;
-        std::vector<int> requestBoxes;  // The messages that make no sense once the game is over.
+        // Serial numbers of messages: the last one about any request, and the two questions.
+        int requestBox = 0;
+        int takebackBox = 0;
+        int drawBox = 0;
 
+        // The master client's count of games, when its Ready came before the end of the last one here.
+        std::optional<int> nextRound;
         // The rival's word on the running game, from the view of this side.
         std::optional<GameResult> reportedResult;
         // The last game is over here, and the rival has not yet said that it is over there.

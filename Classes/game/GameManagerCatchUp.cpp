@@ -1,0 +1,211 @@
+// How a device that missed events gets back in step. The player who stayed in the room answers each
+// return with the board state or, when no game is running, with the last result.
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "game/Access.h"
+#include "game/BoardState.h"
+#include "game/GameManager.h"
+#include "game/GameUtility.h"
+#include "match/GUIDebug.h"
+
+namespace {
+
+// The rival's clocks are only a guess here, and a guess must not decide the game.
+constexpr float kRivalsLeastSeconds = 5;
+
+void note(const std::string& line) {
+    screens().debug->appendMessage(line.c_str());
+}
+
+BoardState::Side clocksOf(float countdown, float time, int wins) {
+    return {static_cast<int>(countdown), static_cast<int>(time), wins};
+}
+
+void showClocks(const BoardState& state) {
+    const int transitMillis = RoomService::Common::timeBetween(state.serviceTime, client().getServerTime());
+    const double transit = std::max(transitMillis, 0) / 1000.0;
+    const auto now = [transit](int seconds) {
+        return static_cast<float>(
+            std::clamp<double>(std::trunc(seconds - transit), 0, panel().getGameTime()));
+    };
+    const auto& [bottom, top] = state.sides;
+    panel().setMyTime(now(bottom.time));
+    panel().setRivalTime(now(top.time));
+    panel().setMyCountdown(now(bottom.countdown));
+    panel().setRivalCountdown(now(top.countdown));
+    panel().setMyWin(bottom.wins);
+    panel().setRivalWin(top.wins);
+}
+
+bool isOnBoardAlready(const BoardSnapshot& snapshot) {
+    return std::ranges::equal(board().logicManager.bookmark.marks, snapshot.moves, {}, &History::move,
+                              &History::move);
+}
+
+}  // namespace
+
+// --- The one who comes back.
+
+void GameManager::onOwnReturn() {
+    logging::debug("time rejoin {}", timeRejoin);
+    if (timeRejoin > 0 && isPlaying && panel().isShown()) {
+        chargeTimeAway(GameUtility::getClientTime() - timeRejoin);
+        panel().running = true;
+    }
+    timeRejoin = -1;
+    visit.catchUp = isAway(rivalPlayer->number) ? CatchUp::Alone : CatchUp::Waiting;
+    visit.timeWaiting = 0;
+}
+
+void GameManager::chargeTimeAway(std::int64_t seconds) {
+    const auto away = static_cast<float>(std::max<std::int64_t>(seconds, 0));
+    GUIControl& control = panel();
+    if (control.myTurn) {
+        control.setMyTime(control.getMyTime() - away);
+        control.setMyCountdown(control.getMyCountdown() - away);
+    } else {
+        control.setRivalTime(std::max(control.getRivalTime() - away, kRivalsLeastSeconds));
+        control.setRivalCountdown(std::max(control.getRivalCountdown() - away, kRivalsLeastSeconds));
+    }
+}
+
+// A rival in the background answers late, but loses by itself once a whole turn time has passed.
+bool GameManager::distrustsClocks() const {
+    return visit.catchUp == CatchUp::Waiting &&
+           visit.timeWaiting <= static_cast<float>(panel().getTurnTime());
+}
+
+void GameManager::finishCatchingUp(CatchUp next) {
+    visit.catchUp = next;
+    const std::vector<int> owed = std::exchange(visit.watchersOwedState, {});
+    if (isPlaying && !owed.empty()) sendBoardState(owed);
+}
+
+// --- The one who stayed.
+
+void GameManager::answerReturn(int actor) {
+    // The rival came back after this device did, so it has not seen that return and will not answer it.
+    if (visit.catchUp == CatchUp::Waiting) finishCatchingUp(CatchUp::Alone);
+
+    if (isPlaying) {
+        // The watchers may have seen a move that this device missed, or missed one that it made.
+        std::vector<int> actors = watchers();
+        actors.push_back(actor);
+        sendBoardState(actors);
+    } else {
+        visit.catchUp = CatchUp::InStep;
+        visit.isEndUnconfirmed = true;
+        sendGameResult(inactiveResult);
+    }
+}
+
+// --- The board state.
+
+void GameManager::sendBoardState(const std::vector<int>& actors) {
+    note(fmt::format("sending board state{}", countRound));
+    const GUIControl& control = panel();
+    const BoardState state{
+        client().getServerTime(),
+        countRound,
+        {clocksOf(control.getMyCountdown(), control.getMyTime(), control.getMyWin()),
+         clocksOf(control.getRivalCountdown(), control.getRivalTime(), control.getRivalWin())},
+        board().logicManager.takeSnapshot()};
+    raise(GameEventCode::BoardState, encodeBoardState(isMyFirstTurn ? state : mirrored(state)), actors);
+}
+
+void GameManager::receiveBoardState(int sender, const Object& content) {
+    const bool isExpected = isWatcher() ? visit.backlog.expectsState() : visit.catchUp == CatchUp::Waiting;
+    if (!isExpected) return drop(sender, "a board state that nobody waits for");
+    const std::optional<BoardState> state = decodeBoardState(content);
+    if (!state) return drop(sender, "an impossible board state");
+
+    if (!isWatcher() && !isPlaying && state->countRound < countRound) {
+        finishCatchingUp(CatchUp::InStep);
+        return repeatClosingEvent();
+    }
+
+    takeBoardState(isMyFirstTurn ? *state : mirrored(*state));
+    if (!isWatcher()) return finishCatchingUp(CatchUp::InStep);
+
+    // A request may have been made before this watcher could hear it.
+    for (const Request request : {Request::TakeBack, Request::Draw}) {
+        visit.requests.open(request, mySidePlayer->number);
+        visit.requests.open(request, rivalPlayer->number);
+    }
+    for (const RoomEvent& event : visit.backlog.answeredBy(sender)) dispatch(event);
+}
+
+void GameManager::takeBoardState(const BoardState& state) {
+    // A watcher who is in step already is left at the move that it is looking at.
+    const bool keepsBoard = isWatcher() && isPlaying && countRound == state.countRound &&
+                            panel().myTurn == (state.board.currentTurnId == 0) &&
+                            isOnBoardAlready(state.board);
+    countRound = state.countRound;
+    note(fmt::format("receive board state count {}, isMyFirstTurn {:d}", countRound, isMyFirstTurn));
+
+    if (!isPlaying) beginOnlineGame();
+    panel().setMyTurn(state.board.currentTurnId == 0);
+    if (!panel().running) panel().startGame();
+    showClocks(state);
+
+    if (!keepsBoard) {
+        [[maybe_unused]] const bool loaded = board().logicManager.load(state.board);
+        assert(loaded);  // It was checked when it was decoded.
+        board().inputState = GUIBoard::InputState::WaitingForPiece;
+        board().updateLogicManager();
+    }
+    note(fmt::format("received board state isMyFirstTurn {:d}", isMyFirstTurn));
+}
+
+// The game is over here but still running there, so what ended it was lost on the way. It is said again
+// as the event it was, which the rival can check; a mere claim to have won would not be believed.
+void GameManager::repeatClosingEvent() {
+    if (inactiveResult == GameResult::Lose) {
+        raise(GameEventCode::Resignation);
+    } else if (visit.closingEvent) {
+        raise(visit.closingEvent->code, visit.closingEvent->content.get<Hashtable>());
+    }
+    sendGameResult(inactiveResult);
+}
+
+// --- The result.
+
+void GameManager::sendGameResult(GameResult result) {
+    raise(GameEventCode::GameResult, encodeResult({result, countRound - 1}));
+}
+
+void GameManager::receiveGameResult(int sender, const Object& content) {
+    const std::optional<ResultEvent> event = decodeResult(content);
+    if (!event) return drop(sender, "a malformed result");
+    logging::debug("game result {}", static_cast<int>(event->result));
+    withdrawReady(sender);
+
+    if (isWatcher()) {
+        if (!isPlaying || !visit.backlog.expectsState()) return;
+        visit.backlog = {};
+        return concludeBy(*event, isBottomPlayer(sender));
+    }
+
+    const CatchUp before = visit.catchUp;
+    if (isPlaying && before == CatchUp::InStep) {
+        // This device has missed nothing, so it goes by what it sees itself.
+        if (event->round.value_or(countRound) == countRound) visit.reportedResult = opposite(event->result);
+        return;
+    }
+
+    const int round = countRound;
+    if (isPlaying) concludeBy(*event, false);
+    finishCatchingUp(CatchUp::InStep);
+    visit.isEndUnconfirmed = false;
+    // The end of a game is confirmed as it is settled; any other answer to a return is confirmed here.
+    if (before == CatchUp::Waiting && countRound == round) sendGameResult(inactiveResult);
+}
+
+// A result of another round means that the sender never got to start the game that is running here.
+void GameManager::concludeBy(const ResultEvent& event, bool fromBottom) {
+    if (event.round.value_or(countRound) != countRound) return abandonGame();
+    endGame(fromBottom ? event.result : opposite(event.result));
+}

@@ -1,0 +1,263 @@
+#include <algorithm>
+
+#include "base/Log.h"
+#include "game/Access.h"
+#include "game/GameManager.h"
+#include "game/GameUtility.h"
+#include "game/Messages.h"
+#include "game/Properties.h"
+#include "match/GUIDebug.h"
+
+namespace {
+
+RoomService::LoadBalancing::MutableRoom& room() {
+    return client().getCurrentlyJoinedRoom();
+}
+
+int numberOf(const std::shared_ptr<PlayerInfo>& player) {
+    return player ? player->number : PlayerInfo::kNoNumber;
+}
+
+}  // namespace
+
+void GameManager::sendMyPlayerInfo() {
+    if (!myInfo) return;
+    client().getLocalPlayer().addCustomProperties(encodePlayer(*myInfo));
+    client().getLocalPlayer().setName(myInfo->id);
+}
+
+std::shared_ptr<PlayerInfo> GameManager::getPlayerInfoFromRoomPlayer(const Player* player) {
+    if (!player) return nullptr;
+    logging::debug("room player name {}", player->getName());
+    auto info = std::make_shared<PlayerInfo>(decodePlayer(player->getCustomProperties()));
+    info->id = player->getName();
+    info->number = player->getNumber();
+    return info;
+}
+
+void GameManager::chooseGamePlayers() {
+    const int master = room().getMasterClientID();
+    screens().debug->appendMessage(
+        fmt::format("num player {}master client id {}", room().getPlayers().size(), master).c_str());
+
+    const Player* first = nullptr;
+    const Player* second = nullptr;
+    for (const Player* player : room().getPlayers()) {
+        if (player->getNumber() == master) {
+            first = player;
+        } else if (!second || player->getNumber() < second->getNumber()) {
+            second = player;
+        }
+    }
+    if (first && second && (second->getNumber() == localActor() || visit.sidesSwitched)) {
+        std::swap(first, second);
+    }
+
+    // A game is settled by the records it began with. The rival may have published the outcome already.
+    const auto recordOf = [this](const Player* player) {
+        if (player && isPlaying && isMatchPlayer(player->getNumber())) {
+            return isBottomPlayer(player->getNumber()) ? mySidePlayer : rivalPlayer;
+        }
+        return getPlayerInfoFromRoomPlayer(player);
+    };
+    std::tie(mySidePlayer, rivalPlayer) = std::pair(recordOf(first), recordOf(first ? second : nullptr));
+}
+
+int GameManager::localActor() const {
+    return client().getLocalPlayer().getNumber();
+}
+
+// A device keeps its seat while it is away, and the client's actor number is void meanwhile.
+bool GameManager::isWatcher() const {
+    return !mySidePlayer || !myInfo || mySidePlayer->id != myInfo->id || mySidePlayer->number != visit.actor;
+}
+
+bool GameManager::isMasterClient() const {
+    return client().getIsInRoom() && client().getLocalPlayer().getIsMasterClient();
+}
+
+bool GameManager::isMatchPlayer(int actor) const {
+    return hasBothPlayers() && (actor == mySidePlayer->number || actor == rivalPlayer->number);
+}
+
+bool GameManager::isBottomMaster() const {
+    return isBottomPlayer(room().getMasterClientID());
+}
+
+bool GameManager::isAway(int actor) const {
+    const Player* player = room().getPlayerForNumber(actor);
+    return !player || player->getIsInactive();
+}
+
+std::vector<int> GameManager::watchers() const {
+    std::vector<int> actors;
+    for (const Player* player : room().getPlayers()) {
+        if (!isMatchPlayer(player->getNumber())) actors.push_back(player->getNumber());
+    }
+    return actors;
+}
+
+void GameManager::showPlayers() {
+    panel().updateMyInfo(mySidePlayer.get());
+    panel().updateRivalInfo(rivalPlayer.get());
+}
+
+void GameManager::setSeatState(SeatState state) {
+    room().addCustomProperties(encodeSeatState(state));
+}
+
+void GameManager::enterRoom(const std::string& name, int gameTime, int turnTime, int bet,
+                            bool bottomIsFirstPlayer, const PlayerInfo* bottom, const PlayerInfo* top) {
+    roomBet = bet;
+    screens().hideAllGUI();
+    board().showGUI(bottomIsFirstPlayer);
+    panel().showGUI(name, gameTime, turnTime, bet, bottom, top);
+}
+
+void GameManager::onJoinRoom(int actor, const std::vector<int>& /*actors*/, const Player& /*player*/) {
+    const bool isOwn = actor == localActor();
+    if (!isOwn && !visit.isInRoom) return;  // Still in flight when the room was left.
+    if (isOwn) roomLobbyLevel = decodeRoom(room().getCustomProperties()).level;
+
+    if (visit.isInRoom && isMatchPlayer(actor)) return onPlayerReturn(actor);
+    if (isOwn) {
+        onOwnJoin();
+    } else {
+        onOtherJoin(actor);
+    }
+    if (isMasterClient() && hasBothPlayers()) setSeatState(SeatState::Taken);
+}
+
+void GameManager::onOwnJoin() {
+    clearMatch();
+    gameMode = GameMode::Online;
+    visit.isInRoom = true;
+    visit.actor = localActor();
+    chooseGamePlayers();
+    isMyFirstTurn = isBottomMaster();
+
+    hideMessage();
+    const RoomProperties settings = decodeRoom(room().getCustomProperties());
+    enterRoom(room().getName(), GameUtility::getGameTime(settings.timeIndex),
+              GameUtility::getTurnTime(settings.timeIndex), settings.bet, isMyFirstTurn, mySidePlayer.get(),
+              rivalPlayer.get());
+    if (isWatcher()) {
+        visit.backlog.expectState();
+        showNotice("TITLE_ANNOUNCEMENT", "MESSAGE_BEING_WATCHER");
+    }
+}
+
+void GameManager::onOtherJoin(int actor) {
+    chooseGamePlayers();
+    if (isMatchPlayer(actor)) {
+        showPlayers();
+        panel().setReadyState(ReadyState::Ready);
+    } else if (isMasterClient() && visit.catchUp == CatchUp::Waiting) {
+        visit.watchersOwedState.push_back(actor);
+    } else if (isMasterClient() && isPlaying) {
+        sendBoardState({actor});
+    }
+}
+
+void GameManager::onPlayerReturn(int actor) {
+    logging::debug("rejoin room ok");
+    const std::pair before(numberOf(mySidePlayer), numberOf(rivalPlayer));
+    chooseGamePlayers();
+    if (std::pair(numberOf(mySidePlayer), numberOf(rivalPlayer)) != before) {
+        if (rivalPlayer) setSeatState(SeatState::Waiting);
+        leaveRoom();
+        showNotice("TITLE_ANNOUNCEMENT", "MESSAGE_OPPONENT_LEAVING");
+        return;
+    }
+
+    // A Ready may have been lost, so every device starts the handshake anew.
+    myReady = rivalReady = false;
+    if (!isPlaying) panel().resetGame();
+
+    if (isWatcher()) {
+        visit.backlog.expectState();
+    } else if (actor == visit.actor) {
+        onOwnReturn();
+    } else {
+        answerReturn(actor);
+    }
+}
+
+void GameManager::onOtherLeaveRoom(int actor, bool isInactive) {
+    logging::debug("player leave {}", actor);
+    if (!visit.isInRoom || actor == visit.actor || !isMatchPlayer(actor)) return;
+    if (isInactive) {
+        if (visit.catchUp == CatchUp::Waiting) finishCatchingUp(CatchUp::Alone);
+        return;
+    }
+
+    std::string notice;
+    myReady = rivalReady = false;
+    if (isPlaying && !board().logicManager.bookmark.marks.empty()) {
+        notice = ZLocalizedString("MESSAGE_OPPONENT_LEAVING");
+        endGame(isBottomPlayer(actor) ? GameResult::Lose : GameResult::Win);
+    }
+
+    const bool wasWatcher = isWatcher();
+    const std::string oldBottomId = mySidePlayer->id;
+    seatNewPair();
+    if (wasWatcher && !isWatcher()) {
+        notice = ZLocalizedString("MESSAGE_OPPONENT_LEAVING") + ZLocalizedString("MESSAGE_BECOMING_PLAYER");
+        panel().setModeWatcher(false);
+    }
+    logging::debug("isWatcher {:d}, oldMId {}, myId {}, mId {}", isWatcher(), oldBottomId, myInfo->id,
+                   mySidePlayer ? mySidePlayer->id : "");
+    if (!notice.empty()) showNotice("TITLE_ANNOUNCEMENT", notice);
+    if (isMasterClient() && !hasBothPlayers()) setSeatState(SeatState::Waiting);
+}
+
+// Nothing of the old pair's games carries over.
+void GameManager::seatNewPair() {
+    const int actor = visit.actor;
+    clearMatch();
+    visit.isInRoom = true;
+    visit.actor = actor;
+    chooseGamePlayers();
+    isMyFirstTurn = isBottomMaster();
+
+    showPlayers();
+    panel().setMyWin(0);
+    panel().setRivalWin(0);
+    panel().resetGame();
+    board().initGame(isMyFirstTurn);
+}
+
+bool GameManager::checkKickOutRoom() {
+    if (!isOnline() || isWatcher()) return false;
+    const bool lacksMoney = myInfo->money < roomBet;
+    const bool lacksExp = GameUtility::getExpLevel(myInfo->exp) / 2 < static_cast<int>(roomLobbyLevel);
+    if (!lacksMoney && !lacksExp) return false;
+
+    leaveRoom();
+    showNotice("TITLE_ANNOUNCEMENT", lacksMoney ? "MESSAGE_OUT_ROOM_MONEY" : "MESSAGE_OUT_ROOM_EXP",
+               [this] { showDailyBonus(); });
+    return true;
+}
+
+// The rival is paid as soon as there is a move, even while the clocks have not started or stand still.
+bool GameManager::hasGameAtStake() const {
+    if (!isOnline() || !isPlaying || isWatcher()) return false;
+    return panel().running || visit.catchUp == CatchUp::Away || !board().logicManager.bookmark.marks.empty();
+}
+
+bool GameManager::leaveRoom() {
+    const bool isConnected = client().getIsInGameRoom();
+    if (isConnected) network().opLeaveRoom(false);
+    isRejoiningRoom = false;
+    exitGame();
+    return isConnected;
+}
+
+void GameManager::quitRoom() {
+    if (hasGameAtStake()) endGame(GameResult::Lose);
+    if (leaveRoom()) {
+        showWaiting("TITLE_WAITING", "MESSAGE_QUITTING_ROOM");
+    } else {
+        connectIfDisconnected();
+    }
+}
