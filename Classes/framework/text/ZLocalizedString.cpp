@@ -49,6 +49,11 @@ std::string ZLocalizedString(std::string_view key) {
     return std::string(key);
 }
 
+std::optional<std::string> findLocalizedString(std::string_view key) {
+    const std::string* text = currentTable().find(key);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
 std::string fillPlaceholders(std::string_view text, std::initializer_list<Placeholder> placeholders) {
     std::map<std::size_t, const Placeholder*> byPosition;
     for (const Placeholder& placeholder : placeholders) {

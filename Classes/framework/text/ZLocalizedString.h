@@ -3,12 +3,16 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 // The key's text, or the key itself when no table holds it.
 std::string ZLocalizedString(std::string_view key);
+
+// Nothing for an unknown key, which is not recorded as missing.
+std::optional<std::string> findLocalizedString(std::string_view key);
 
 // What goes in place of a marker such as "@num". A number is written with its thousands grouped.
 struct Placeholder {

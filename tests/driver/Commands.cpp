@@ -1,0 +1,140 @@
+#include "tests/driver/Commands.h"
+
+#include <array>
+#include <sstream>
+#include <stdexcept>
+
+#include "RoomClient/RoomClient.h"
+#include "desktop/Options.h"
+#include "engine/runtime/ScreenReader.h"
+#include "framework/text/ZLocalizedString.h"
+#include "game/GUIManager.h"
+#include "match/GUIBoard.h"
+#include "tests/driver/GameState.h"
+
+namespace {
+
+constexpr double kLongestStep = 1e7;
+
+// A command that cannot be carried out. Any other exception is a fault, and ends the driver.
+struct Refusal {
+    std::string reason;
+};
+
+void require(bool condition, const std::string& reason) {
+    if (!condition) throw Refusal{reason};
+}
+
+template <typename Number, std::size_t kCount>
+std::array<Number, kCount> numbersIn(const std::string& arguments) {
+    std::istringstream input(arguments);
+    std::array<Number, kCount> numbers{};
+    for (Number& number : numbers) input >> number;
+    std::string surplus;
+    require(input && !(input >> surplus), "expected " + std::to_string(kCount) + " number(s)");
+    return numbers;
+}
+
+std::optional<engine::ScreenElement> findElement(const std::string& what) {
+    const std::string text = findLocalizedString(what).value_or(what);
+    const auto picture = engine::findPicture(what);
+    const std::vector<engine::ScreenElement> elements = engine::visibleElements();
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+        const std::string shown = element->node->getShownText();
+        if (shown == text || shown == what || (picture && picture->node == element->node)) return *element;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string Commands::run(const std::string& line) {
+    // How fast this machine decodes pictures must not change what a test sees.
+    device.finishLoading();
+
+    const std::size_t blank = line.find(' ');
+    try {
+        Answer answer(true);
+        carryOut(line.substr(0, blank), blank == std::string::npos ? "" : line.substr(blank + 1), answer);
+        return answer.finish();
+    } catch (const Refusal& refusal) {
+        Answer answer(false);
+        answer.add("error", refusal.reason);
+        return answer.finish();
+    }
+}
+
+void Commands::carryOut(const std::string& name, const std::string& arguments, Answer& answer) {
+    if (name == "state") {
+        describeGame(answer);
+        return answer.add("opened", opened);
+    }
+    if (name == "text") {
+        const std::optional<std::string> text = findLocalizedString(arguments);
+        require(text.has_value(), "no text has the key " + arguments);
+        return answer.add("text", text.value_or(""));
+    }
+    if (name == "step") return step(arguments);
+    if (name == "tap") return tap(arguments);
+    if (name == "drag") return drag(arguments);
+    if (name == "press") return press(arguments);
+    if (name == "cell") return cell(arguments);
+    if (name == "type") return device.typeText(arguments);
+    if (name == "key") return key(arguments);
+    if (name == "drop") return device.dropFile(arguments);
+    if (name == "resize") return resize(arguments);
+    if (name == "background") return device.enterBackground();
+    if (name == "foreground") return device.enterForeground();
+    if (name == "cut") return cut();
+    if (name == "shot") return shot(arguments);
+    throw Refusal{"unknown command: " + name};
+}
+
+void Commands::step(const std::string& arguments) {
+    const auto [seconds] = numbersIn<double, 1>(arguments);
+    require(seconds >= 0 && seconds <= kLongestStep, "the time is out of range");
+    device.step(seconds);
+}
+
+void Commands::tap(const std::string& arguments) {
+    const auto [x, y] = numbersIn<float, 2>(arguments);
+    device.tap({x, y});
+}
+
+void Commands::drag(const std::string& arguments) {
+    const auto [fromX, fromY, toX, toY] = numbersIn<float, 4>(arguments);
+    device.drag({fromX, fromY}, {toX, toY});
+}
+
+void Commands::press(const std::string& what) {
+    const auto element = what.empty() ? std::nullopt : findElement(what);
+    if (!element) throw Refusal{"nothing visible shows " + what};
+    device.tap(element->box.center());
+}
+
+void Commands::cell(const std::string& arguments) {
+    const auto [row, col] = numbersIn<int, 2>(arguments);
+    require(BoardPoint{row, col}.isOnBoard(), "that point is off the board");
+    require(screens().board->isShown(), "the board is not shown");
+    device.tap(screens().board->cellCenter(row, col));
+}
+
+void Commands::key(const std::string& name) {
+    require(name == "back" || name == "return", "expected back or return");
+    device.pressKey(name == "back" ? engine::Key::Back : engine::Key::Return);
+}
+
+void Commands::resize(const std::string& arguments) {
+    const auto [width, height] = numbersIn<int, 2>(arguments);
+    require(desktop::isUsable({width, height}), "no window has that size");
+    device.resize({width, height});
+}
+
+void Commands::cut() {
+    require(RoomClient::getInstance()->cutConnection(), "there is no connection");
+    device.stepFrame();
+}
+
+void Commands::shot(const std::string& file) {
+    require(engine::writePng(device.captureScreen(), file), "cannot write " + file);
+}
