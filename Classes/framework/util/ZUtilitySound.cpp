@@ -1,7 +1,6 @@
-#include "framework/util/ZUtility.h"
-
 #include "base/Immortal.h"
 #include "engine/io/UserDefaults.h"
+#include "framework/util/ZUtility.h"
 
 namespace {
 
