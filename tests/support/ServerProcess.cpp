@@ -19,6 +19,10 @@ void ServerProcess::kill() {
     process.reset();
 }
 
+void ServerProcess::freeze() {
+    process->signal(SIGSTOP);
+}
+
 void ServerProcess::restart() {
     kill();
     start(listeningOn.substr(listeningOn.rfind(':') + 1));

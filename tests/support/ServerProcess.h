@@ -20,6 +20,8 @@ public:
 
     // As kill -9 does.
     void kill();
+    // Leaves its connections open and silent. Only `kill` or `restart` can follow.
+    void freeze();
     // Kills it if it runs, and starts it again at the same address.
     void restart();
 
