@@ -1,5 +1,7 @@
 #include "server/Lobby.h"
 
+#include <utility>
+
 #include "server/Properties.h"
 #include "server/Room.h"
 
@@ -45,6 +47,8 @@ void Lobby::add(Session& member) {
 void Lobby::remove(Session& member) {
     members.erase(&member);
     member.lobby = nullptr;
+    // Changes are not recorded for nobody, so these would be out of date for the next member.
+    if (members.empty()) unsentChanges.clear();
 }
 
 void Lobby::update(Room& room) {
@@ -65,19 +69,18 @@ void Lobby::show(Listing& listing, Hashtable shown, int playerCount) {
     listing.playerCount = playerCount;
     if (shown == listing.shown) return;
 
-    if (!members.empty()) {
-        // A client merges a change into what it has, so a property that is gone must be named.
-        Hashtable& change = unsentChanges[listing.room->name];
-        for (const Entry& entry : listing.shown) {
-            if (entry.key.is<JString>()) change.put(entry.key, {});
-        }
-        change.remove(RoomProperty::Removed);
-        change.putAll(shown.empty() ? Hashtable{{RoomProperty::Removed, true}} : shown);
+    const Hashtable before = std::exchange(listing.shown, std::move(shown));
+    if (members.empty()) return;
+
+    // A client merges a change into what it has, so a property that is gone must be named.
+    Hashtable& change = unsentChanges[listing.room->name];
+    for (const Entry& entry : before) {
+        if (entry.key.is<JString>()) change.put(entry.key, {});
     }
-    listing.shown = std::move(shown);
+    change.remove(RoomProperty::Removed);
+    change.putAll(listing.shown.empty() ? Hashtable{{RoomProperty::Removed, true}} : listing.shown);
     // A room that keeps renaming its properties must not grow its batch without end.
-    if (!members.empty() && weightOf(unsentChanges[listing.room->name]) > 2 * kMaxListingWeight)
-        sendChanges();
+    if (weightOf(change) > 2 * kMaxListingWeight) sendChanges();
 }
 
 void Lobby::sendChanges() {

@@ -1,0 +1,205 @@
+#include "server/LobbyFilter.h"
+#include "tests/server/RulesFixture.h"
+
+namespace RoomService::Server {
+namespace {
+
+class MasterTest : public RulesFixture {
+protected:
+    Dictionary roomWithBet(const JString& name, int bet) const {
+        const Hashtable properties{
+            {"bet", bet}, {"secret", 1}, {RoomProperty::ListedInLobby, JVector<JString>{"bet"}}};
+        return theLobby +
+               Dictionary{{P::RoomName, name}, {P::RoomProperties, properties}, {P::PlayerTtl, 60'000}};
+    }
+
+    static Hashtable listing(Byte players, const Object& bet) {
+        return {{RoomProperty::MaxPlayers, Byte{0}},
+                {RoomProperty::IsOpen, true},
+                {RoomProperty::PlayerCount, players},
+                {"bet", bet}};
+    }
+
+    static std::vector<Hashtable> roomTables(OfflineClient& client, EventCode code) {
+        std::vector<Hashtable> tables;
+        for (const Dictionary& event : client.take(code))
+            tables.push_back(event.get<Hashtable>(P::RoomTable));
+        return tables;
+    }
+
+    std::vector<Hashtable> nextUpdates(OfflineClient& client) {
+        server.wait(settings.tick);
+        return roomTables(client, EventCode::RoomListUpdate);
+    }
+
+    // The room's name, or else the error code.
+    JString match(const JString& filter, const Dictionary& more = {}) {
+        const auto answer =
+            askMaster(cat, Op::JoinRandomRoom, theLobby + Dictionary{{P::LobbyFilter, filter}} + more);
+        return answer.parameters.get(P::RoomName, std::to_string(answer.returnCode));
+    }
+
+    const Dictionary theLobby{{P::LobbyName, "chess"}, {P::LobbyType, LobbyType::Sql}};
+    const JString noMatch = std::to_string(ErrorCode::NoRandomMatch);
+};
+
+TEST_F(MasterTest, ALobbyGetsTheListAndThenBatchesOfChangesWithListedPropertiesOnly) {
+    create(ann, roomWithBet("a", 100));
+    askMaster(cat, Op::JoinLobby, theLobby);
+    EXPECT_THAT(roomTables(cat, EventCode::RoomList), ElementsAre(Hashtable{{"a", listing(1, 100)}}));
+
+    setRoomProperties(ann, {{"secret", 2}});
+    EXPECT_THAT(nextUpdates(cat), IsEmpty());
+
+    setRoomProperties(ann, {{"bet", 200}});
+    setRoomProperties(ann, {{"bet", Object()}});
+    create(bob, roomWithBet("b", 300));
+    EXPECT_THAT(nextUpdates(cat), ElementsAre(Hashtable{{"a", listing(1, {})}, {"b", listing(1, 300)}}));
+
+    setRoomProperties(ann, {{RoomProperty::IsVisible, false}});
+    bob.ask(Op::LeaveRoom);
+    create(bob, roomWithBet("b", 400));
+    EXPECT_THAT(nextUpdates(cat), ElementsAre(Hashtable{{"a", Hashtable{{RoomProperty::Removed, true}}},
+                                                        {"b", listing(1, 400)}}));
+
+    cat.ask(Op::LeaveLobby);
+    bob.ask(Op::LeaveRoom);
+    EXPECT_THAT(nextUpdates(cat), IsEmpty());
+}
+
+TEST_F(MasterTest, ABatchForMembersWhoLeftDoesNotBringARoomBackForTheNext) {
+    askMaster(cat, Op::JoinLobby, theLobby);
+    create(ann, roomWithBet("a", 100));
+    cat.drop();
+    ann.ask(Op::LeaveRoom);
+    askMaster(bob, Op::JoinLobby, theLobby);
+    EXPECT_THAT(nextUpdates(bob), IsEmpty());
+}
+
+TEST_F(MasterTest, RoomsAreKeptApartByApplicationVersionRegionAndLobby) {
+    create(ann, roomWithBet("room", 100));
+    for (const RealmId& realm :
+         {RealmId{"other", "1.0", "asia"}, {"app", "2.0", "asia"}, {"app", "1.0", "us"}}) {
+        OfflineClient stranger(server, "stranger");
+        stranger.realm = realm;
+        EXPECT_EQ(join(stranger), ErrorCode::NoSuchRoom);
+        EXPECT_EQ(create(stranger), 1);
+    }
+    const Dictionary otherLobby = theLobby + Dictionary{{P::LobbyName, "dark chess"}};
+    EXPECT_EQ(match("", otherLobby), noMatch);
+    cat.ask(Op::JoinLobby, otherLobby);
+    EXPECT_THAT(roomTables(cat, EventCode::RoomList), ElementsAre(Hashtable()));
+    EXPECT_EQ(cat.ask(Op::JoinRoom, theRoom).returnCode, ErrorCode::NoSuchRoom);
+}
+
+TEST_F(MasterTest, ARoomWhoseCreatorNeverArrivesHoldsItsNameOnlyForAWhile) {
+    askMaster(ann, Op::CreateRoom, theRoom);
+    EXPECT_EQ(join(bob), ErrorCode::NoSuchRoom);
+    EXPECT_EQ(create(bob), ErrorCode::NameTaken);
+    EXPECT_EQ(outcome(arrive(bob, Op::CreateRoom, theRoom)), ErrorCode::NoSuchRoom);
+
+    server.wait(settings.seatHold);
+    EXPECT_EQ(outcome(arrive(ann, Op::CreateRoom, theRoom)), ErrorCode::NoSuchRoom);
+    EXPECT_EQ(create(bob), 1);
+}
+
+TEST_F(MasterTest, TheLastSeatGoesToWhoWasPromisedItUntilThePromiseLapses) {
+    create(ann, seats(2));
+    EXPECT_EQ(askMaster(bob, Op::JoinRoom, theRoom).returnCode, ErrorCode::Ok);
+    EXPECT_EQ(askMaster(cat, Op::JoinRoom, theRoom).returnCode, ErrorCode::RoomFull);
+    EXPECT_EQ(outcome(arrive(cat, Op::JoinRoom, theRoom)), ErrorCode::RoomFull);
+
+    server.wait(settings.seatHold);
+    EXPECT_EQ(join(cat), 2);
+    EXPECT_EQ(outcome(arrive(bob, Op::JoinRoom, theRoom)), ErrorCode::RoomFull);
+}
+
+TEST_F(MasterTest, AnExpectedUsersSeatIsKept) {
+    create(ann, seats(2) + Dictionary{{P::ExpectedUsers, JVector<JString>{"cat"}}});
+    EXPECT_EQ(join(bob), ErrorCode::RoomFull);
+    EXPECT_EQ(join(cat), 2);
+}
+
+TEST_F(MasterTest, SimultaneousJoinOrCreatesMeetInOneRoom) {
+    const Dictionary request = theRoom + seats(2) + Dictionary{{P::JoinMode, JoinMode::CreateIfMissing}};
+    askMaster(ann, Op::JoinRoom, request);
+    askMaster(bob, Op::JoinRoom, request);
+    EXPECT_EQ(askMaster(cat, Op::JoinRoom, request).returnCode, ErrorCode::RoomFull);
+    EXPECT_EQ(outcome(arrive(bob, Op::JoinRoom, request)), 1);
+    EXPECT_EQ(outcome(arrive(ann, Op::JoinRoom, request)), 2);
+}
+
+TEST_F(MasterTest, OneConnectionCannotHoardRooms) {
+    OfflineServer small({.maxRooms = 6});
+    OfflineClient hoarder(small, "hoarder");
+    for (const int lastAnswer : {ErrorCode::Ok, ErrorCode::ServerFull}) {
+        hoarder.goTo(Role::Master);
+        for (int i = 0; i < 20; ++i) hoarder.ask(Op::CreateRoom);
+        EXPECT_EQ(hoarder.responses.back().returnCode, lastAnswer);
+    }
+}
+
+TEST_F(MasterTest, ARandomJoinTakesTheOldestRoomThatPassesTheFilterAndCanBePlayedIn) {
+    create(ann, roomWithBet("a", 900));
+    create(bob, roomWithBet("b", 100));
+    EXPECT_EQ(match(""), "a");
+    EXPECT_EQ(match("bet < 900"), "b");
+    EXPECT_EQ(match("", {{P::RoomProperties, Hashtable{{"bet", 100}}}}), "b");
+    EXPECT_EQ(match("secret = 1"), noMatch);
+    EXPECT_EQ(match("bet < 900 OR 1 = 1"), std::to_string(ErrorCode::Malformed));
+
+    server.wait(settings.seatHold);
+    for (const Entry& bar : Hashtable{{RoomProperty::IsOpen, false},
+                                      {RoomProperty::IsVisible, false},
+                                      {RoomProperty::MaxPlayers, Byte{1}}}) {
+        setRoomProperties(ann, {{RoomProperty::IsOpen, true}, {RoomProperty::IsVisible, true}});
+        setRoomProperties(ann, {bar});
+        EXPECT_EQ(match(""), "b") << bar.key.toString();
+    }
+    bob.drop();
+    EXPECT_EQ(match(""), noMatch);
+}
+
+TEST_F(MasterTest, TellsOfFriendsAndCountsPlayers) {
+    create(ann, roomWithBet("a", 100));
+    askMaster(bob, Op::JoinLobby, theLobby);
+    EXPECT_EQ(
+        askMaster(cat, Op::FindFriends, {{P::FriendIds, JVector<JString>{"ann", "bo", "bob"}}}).parameters,
+        (Dictionary{{P::FriendsOnline, JVector<bool>{true, false, true}},
+                    {P::FriendRooms, JVector<JString>{"a", "", ""}}}));
+    EXPECT_EQ(cat.ask(Op::LobbyStats, {{P::LobbyName, JVector<JString>{"none", "chess"}},
+                                       {P::LobbyType, JVector<Byte>{2, 2}}})
+                  .parameters,
+              (Dictionary{{P::PlayerCount, JVector<int>{0, 2}}, {P::RoomCount, JVector<int>{0, 1}}}));
+    EXPECT_EQ(cat.ask(Op::LobbyStats).parameters.get<JVector<JString>>(P::LobbyName),
+              JVector<JString>{"chess"});
+
+    ann.ask(Op::LeaveRoom);
+    server.wait(settings.statisticsInterval);
+    EXPECT_THAT(cat.take(EventCode::AppStats),
+                ElementsAre(Dictionary{{P::PlayersOnMaster, 2}, {P::PlayerCount, 1}, {P::RoomCount, 1}},
+                            Dictionary{{P::PlayersOnMaster, 2}, {P::PlayerCount, 0}, {P::RoomCount, 0}}));
+}
+
+TEST(LobbyFilter, ComparesIntegerPropertiesAndRefusesEverythingElse) {
+    const Hashtable room{{"C0", 500}, {"C3", Byte{1}}, {"name", "5"}};
+    for (const auto& [text, matches] : {std::pair{"C0 < 10000000000 AND C3 = 1", true},
+                                        {" C0<=500 and C0>=500 AND C3 <> -1 ", true},
+                                        {"C0 > 499 AND C0 != 501", true},
+                                        {"C0 < 500", false},
+                                        {"C0 > 500", false},
+                                        {"C0 = 500 AND C3 = 0", false},
+                                        {"missing != 1", false},
+                                        {"name = 5", false}}) {
+        const auto filter = LobbyFilter::parse(text);
+        EXPECT_TRUE(filter && filter->matches(room) == matches) << text;
+    }
+    for (const char* text :
+         {"C0", "C0 <", "= 1", "1 = 1", "C0 = C3", "C0 = 1.5", "C0 = '1'", "C0 = 1 AND", "C0 = 1AND C3 = 1",
+          "C0 = 1 C3 = 1", "(C0 = 1)", "C0 = 1; DROP TABLE rooms", "C0 < 99999999999999999999"}) {
+        EXPECT_FALSE(LobbyFilter::parse(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace RoomService::Server
