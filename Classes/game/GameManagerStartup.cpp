@@ -51,7 +51,8 @@ void GameManager::preloadContent() {
     if (!GameUtility::isKingChess()) pictures.emplace_back("GUI/GUIBoard/BoardLine.png");
 
     contentLoaded = false;
-    if (!ZUtility::loadImageAsync(pictures, [this] { onFinishLoadContent(); })) onFinishLoadContent();
+    if (!ZUtility::getInstance()->loadImageAsync(pictures, [this] { onFinishLoadContent(); }))
+        onFinishLoadContent();
 }
 
 void GameManager::onFinishLoadContent() {
