@@ -30,12 +30,53 @@ Bitmap stretched(const Bitmap& source, const PixelRect& part, int width, int hei
     return result;
 }
 
-// Bilinear sampling skips pixels beyond a ratio of two, so a larger one is covered in steps: first to
-// the wanted length times a power of two, then by halves.
-int nextLength(int length, int wanted) {
-    int next = wanted;
-    while (next * 2 < length) next *= 2;
-    return next;
+// The pixels along one axis that make up one pixel of a shrunken bitmap.
+struct Footprint {
+    int first = 0;
+    // They add up to pixel::kWhole.
+    std::vector<std::uint32_t> weights;
+};
+
+std::vector<Footprint> footprints(int length, int newLength) {
+    const double ratio = static_cast<double>(length) / newLength;
+    std::vector<Footprint> all(newLength);
+    for (int i = 0; i < newLength; ++i) {
+        const double start = i * ratio;
+        all[i].first = static_cast<int>(start);
+        std::uint32_t given = 0;
+        for (int end = all[i].first + 1; given < pixel::kWhole; ++end) {
+            const std::uint32_t due = pixel::weightOf(static_cast<float>((end - start) / ratio));
+            all[i].weights.push_back(due - given);
+            given = due;
+        }
+    }
+    return all;
+}
+
+// Each new pixel is the mean of the area it covers. SDL's stretches sample single points, which makes
+// thin lines come out unequal and fine patterns shimmer.
+Bitmap shrunk(const Bitmap& source, const PixelRect& part, int width, int height) {
+    const auto columns = footprints(part.width, width);
+    const auto rows = footprints(part.height, height);
+    Bitmap result(width, height);
+    std::vector<pixel::Wide> line(part.width);
+    pixel::Wide* const sums = line.data();
+    std::uint32_t* target = result.pixels.data();
+    for (const Footprint& row : rows) {
+        std::ranges::fill(line, 0);
+        const std::uint32_t* from = &source.pixels[(part.y + row.first) * source.width + part.x];
+        for (const std::uint32_t weight : row.weights) {
+            for (int x = 0, end = part.width; x < end; ++x) sums[x] += pixel::widen(from[x]) * weight;
+            from += source.width;
+        }
+        for (const Footprint& column : columns) {
+            const pixel::Wide* next = sums + column.first;
+            pixel::Wide sum = 0;
+            for (const std::uint32_t weight : column.weights) sum += pixel::meanOf(*next++) * weight;
+            *target++ = pixel::narrow(pixel::meanOf(sum));
+        }
+    }
+    return result;
 }
 
 // The point is in pixel centres; all around the bitmap is transparent.
@@ -90,10 +131,14 @@ Bitmap Bitmap::resized(const PixelRect& part, int newWidth, int newHeight) const
     assert(newWidth > 0 && newHeight > 0);
     const PixelRect from = part.intersection(area());
     if (from.isEmpty()) return {newWidth, newHeight};
-    Bitmap result =
-        stretched(*this, from, nextLength(from.width, newWidth), nextLength(from.height, newHeight));
-    if (result.width == newWidth && result.height == newHeight) return result;
-    return result.resized(result.area(), newWidth, newHeight);
+    // At exactly one half, bilinear samples are the mean of their area too, and SDL is quicker.
+    const bool isHalved = from.width == 2 * newWidth && from.height == 2 * newHeight;
+    if (isHalved || (from.width <= newWidth && from.height <= newHeight)) {
+        return stretched(*this, from, newWidth, newHeight);
+    }
+    Bitmap small = shrunk(*this, from, std::min(from.width, newWidth), std::min(from.height, newHeight));
+    if (small.width == newWidth && small.height == newHeight) return small;
+    return stretched(small, small.area(), newWidth, newHeight);
 }
 
 Bitmap Bitmap::turned(const Transform& turn, int newWidth, int newHeight) const {

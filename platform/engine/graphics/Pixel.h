@@ -45,6 +45,24 @@ constexpr std::uint32_t mix(std::uint32_t from, std::uint32_t to, std::uint32_t 
     return (low & kPair) | (high & ~kPair);
 }
 
+// A pixel with sixteen bits to each channel, so that weighted pixels can be summed in one addition.
+using Wide = std::uint64_t;
+inline constexpr Wide kWideChannels = 0x00FF00FF00FF00FF;
+
+constexpr Wide widen(std::uint32_t pixel) {
+    return (pixel & 0x00FF00FFU) | Wide{pixel & 0xFF00FF00U} << 24;
+}
+
+constexpr std::uint32_t narrow(Wide pixel) {
+    return static_cast<std::uint32_t>(pixel | pixel >> 24);
+}
+
+// Of a sum whose weights add up to kWhole.
+constexpr Wide meanOf(Wide sum) {
+    constexpr Wide kHalves = 0x0080008000800080;
+    return (sum + kHalves) >> 8 & kWideChannels;
+}
+
 constexpr std::uint32_t weightOf(float fraction) {
     return static_cast<std::uint32_t>(std::clamp(fraction, 0.0F, 1.0F) * (2 * kWhole) + 1) / 2;
 }
