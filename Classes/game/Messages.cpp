@@ -23,6 +23,12 @@ void showShortfall(const MessageText& title, std::int64_t needed) {
                 [] { game().gotoShop(); });
 }
 
+bool checkFunds(const MessageText& title, std::int64_t needed) {
+    if (game().myInfo->money >= needed) return true;
+    showShortfall(title, needed);
+    return false;
+}
+
 void hideMessage() {
     if (screens().message->isShown()) screens().message->hideGUI(false);
 }

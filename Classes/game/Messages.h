@@ -24,4 +24,6 @@ void showConfirm(const MessageText& title, const MessageText& text, MessageCallb
                  MessageCallback cancel = {}, MessageCallback option = {});
 // Says how many coins are needed and offers the way to the shop.
 void showShortfall(const MessageText& title, std::int64_t needed);
+// True when the local player has that many coins; otherwise it shows the shortfall.
+bool checkFunds(const MessageText& title, std::int64_t needed);
 void hideMessage();

@@ -52,9 +52,14 @@ protected:
     void onTouchImage(ZImage* image, const engine::Touch& touch) override;
 
 private:
+    // From the bottom up.
+    enum class Row { Exp, Money, Name };
+
+    static void offerNewAvatar();
+
     void showAvatar(const PlayerInfo& info);
-    void layOutOwnCard();
-    void layOutMatchCard();
+    float getRowHeight() const;
+    void placeRow(Row row, ZImage* icon, ZLabel* label) const;
 
     engine::Size size;
     ZCellColor* background = nullptr;

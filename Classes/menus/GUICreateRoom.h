@@ -1,8 +1,6 @@
 // The dialog over the lobby in which a player chooses the time, bet, seats and privacy of a new room.
 #pragma once
 
-#include <cstddef>
-#include <string>
 #include <vector>
 
 #include "framework/widgets/ZBaseGUI.h"
@@ -30,9 +28,12 @@ private:
 
         // An id that none of the buttons has leaves them all unmarked.
         void mark(ComponentId chosen) const;
+        // In as many lines as it takes. Returns the height at which the last one stands.
+        float place(engine::Vec2 captionEnd, engine::Size buttonSize) const;
     };
 
     void addOptions();
+    int getBet(int index) const;
     void tryBet(int index);
     void selectTime(int index);
     void selectSeats(int seats);

@@ -1,6 +1,7 @@
 #include "framework/widgets/ZButtonLabel.h"
 
 #include "framework/text/ZLanguageMgr.h"
+#include "framework/util/ZUtility.h"
 #include "framework/widgets/ZCellColor.h"
 
 namespace {
@@ -59,4 +60,14 @@ void ZButtonLabel::setOpacity(std::uint8_t opacity) {
     ZImage::setOpacity(opacity);
     background->setOpacity(opacity);
     label->setOpacity(opacity);
+}
+
+void placeSideBySide(ZButtonLabel& left, ZButtonLabel& right, engine::Size size, float y) {
+    constexpr float kGap = 20;
+    const float middle = ZUtility::getVisibleSize().width / 2;
+    const float offset = (size.width + kGap) / 2;
+    left.updateSize(size);
+    left.setPosition(middle - offset, y);
+    right.updateSize(size);
+    right.setPosition(middle + offset, y);
 }

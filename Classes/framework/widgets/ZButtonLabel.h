@@ -47,3 +47,6 @@ private:
     ZLabel* label = nullptr;
     RectangleColorInterface* background = nullptr;
 };
+
+// The two buttons that end a dialog: of one size, a little apart, either side of the screen's middle.
+void placeSideBySide(ZButtonLabel& left, ZButtonLabel& right, engine::Size size, float y);
