@@ -172,6 +172,13 @@ void GameUtility::loadPiecesPack(int setId) {
     engine.getSpriteFrames().addFrames(pack + ".plist", engine.getTextures().load(pack + ".pvr.ccz"));
 }
 
+void GameUtility::unloadPiecesPack(int setId) {
+    engine::Engine& engine = engine::Engine::get();
+    const std::string pack = getPiecesPackName(setId);
+    engine.getSpriteFrames().removeFrames(pack + ".plist");
+    engine.getTextures().remove(pack + ".pvr.ccz");
+}
+
 engine::Size GameUtility::getBoardSize() {
     constexpr float kPanels = 2 * GameConst::MIN_CTN_USER_SIZE;
     const engine::Size visible = ZUtility::getVisibleSize();

@@ -49,6 +49,8 @@ public:
     static std::string getChessDarkImageName(bool white, int setId);
     // Makes the pictures of a piece set known under their names, loading its pack if need be.
     static void loadPiecesPack(int setId);
+    // Its memory is freed once no sprite shows one of its pieces.
+    static void unloadPiecesPack(int setId);
 
     // --- The match screens.
 

@@ -31,7 +31,7 @@ private:
     void tableCellTouched(engine::TableView* table, engine::TableCell* cell) override;
 
     void layOutTopBar();
-    void sortBy(CellFriend::Header header);
+    void sortBy(CellFriend::Header column);
     void returnToMenu();
 
     ZTitleBar titleBar;
