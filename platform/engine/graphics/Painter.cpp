@@ -1,12 +1,14 @@
 #include "engine/graphics/Painter.h"
 
+#include <unordered_set>
+
 #include "engine/graphics/Damage.h"
 #include "engine/graphics/Pixel.h"
 
 namespace engine {
 namespace {
 
-// Stamps that have left the screen are kept this far, for the next screen or the next pulse.
+// Stamps that have left the screen are kept this far, for when their screen is shown again.
 constexpr std::size_t kMaxSparePixels = 2'000'000;
 constexpr std::size_t kMaxSpareStamps = 256;
 
@@ -105,11 +107,18 @@ Painter::Stamp Painter::makeStamp(const DrawItem& item) const {
 }
 
 void Painter::dropOldStamps() {
+    std::unordered_set<const Artwork*> onScreen;
     for (const DrawItem& item : frame) {
+        onScreen.insert(item.imprint.artwork.get());
         if (const auto found = stamps.find(item.imprint); found != stamps.end()) {
             found->second.lastFrame = frameNumber;
         }
     }
+    // Something that grows or spins needs a new stamp every frame, and hardly ever the old one again.
+    std::erase_if(stamps, [&](const auto& entry) {
+        return entry.second.lastFrame != frameNumber && onScreen.contains(entry.first.artwork.get());
+    });
+
     std::vector<decltype(stamps)::iterator> spare;
     for (auto entry = stamps.begin(); entry != stamps.end(); ++entry) {
         if (entry->second.lastFrame != frameNumber) spare.push_back(entry);
