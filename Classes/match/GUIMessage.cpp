@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/runtime/Engine.h"
 #include "framework/shell/CrossPlatform.h"
 #include "framework/text/ZLocalizedString.h"
 #include "framework/util/ZUtility.h"
@@ -161,6 +162,8 @@ void GUIMessage::onTouchImage(ZImage* image, const engine::Touch& /*touch*/) {
 void GUIMessage::updateTime(float dt) {
     // A purchase may take as long as it likes.
     if (messageType != MessageType::Waiting || screens().shop->isShown()) return;
+    // While one of the host's sheets is up, it is the player who is being waited for.
+    if (!engine::Engine::get().getOverlay().getChildren().empty()) return;
     waitTime -= dt;
     if (waitTime >= 0) return;
     hideGUI(false);

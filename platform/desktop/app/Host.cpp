@@ -10,16 +10,16 @@
 #include "framework/text/ZLocalizedString.h"
 #include "framework/util/ZUtility.h"
 #include "game/GameManager.h"
+#include "game/StoredKeys.h"
 #include "menus/ShopConfig.h"
 
 namespace desktop {
 namespace {
 
 std::vector<GameFacts::Offer> shopOffers() {
-    const ShopConfig& shop = *ShopConfig::getInstance();
     std::vector<GameFacts::Offer> offers;
-    for (std::size_t row = 0; row < shop.productIds.size(); ++row) {
-        offers.push_back({shop.productIds[row], shop.productPrices[row], shop.productValues[row]});
+    for (const ItemInfo& item : ShopConfig::getInstance()->getProducts()) {
+        if (!item.isAdvert()) offers.push_back({item.id, item.price, item.value});
     }
     return offers;
 }
@@ -46,7 +46,7 @@ Host::Host(const Options& options, Launcher launcher) {
     engine::user_defaults::open(profile->folder() / "preferences.db");
     services.emplace(profile->folder(), gameFacts(), std::move(launcher));
 
-    if (options.game) CrossPlatform::setIntForKey("ChessType", static_cast<int>(*options.game));
+    if (options.game) CrossPlatform::setIntForKey(stored::kChessType, static_cast<int>(*options.game));
 }
 
 Host::~Host() {

@@ -54,6 +54,12 @@ Mixer& mixer() {
     return *instance;
 }
 
+// The mixer does not close a file whose format it does not know, so it is not given the file to keep.
+Mix_Chunk* decodeEffect(const char* path) {
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(SDL_RWFromFile(path, "rb"), SDL_RWclose);
+    return source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
+}
+
 bool isPresent(const std::string& file) {
     if (files::exists(file)) return true;
     missing::report(missing::Kind::File, file);
@@ -124,7 +130,7 @@ void open() {
     if (!openDevice()) return logging::debug("no sound device: {}", SDL_GetError());
     mixer().isOpen = true;
     Mix_AllocateChannels(kVoices);
-    for (auto& [file, chunk] : mixer().effects) decode(file, chunk, Mix_LoadWAV);
+    for (auto& [file, chunk] : mixer().effects) decode(file, chunk, decodeEffect);
 }
 
 void close() {
@@ -139,11 +145,11 @@ void close() {
 }
 
 void preloadEffect(const std::string& file) {
-    load(mixer().effects, file, Mix_LoadWAV);
+    load(mixer().effects, file, decodeEffect);
 }
 
 SoundId playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
-    const Chunk* chunk = load(mixer().effects, file, Mix_LoadWAV);
+    const Chunk* chunk = load(mixer().effects, file, decodeEffect);
     if (!chunk) return kNoSound;
     const SoundId id = ++mixer().lastId;
     const int channel = *chunk ? Mix_GroupAvailable(-1) : -1;

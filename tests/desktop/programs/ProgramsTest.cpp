@@ -1,0 +1,111 @@
+// The game's two programs, as a user or a script meets them.
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/Device.h"
+#include "tests/support/ServerProcess.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+struct Outcome {
+    std::vector<std::string> lines;
+    int status = 0;
+};
+
+Outcome runToEnd(const std::vector<std::string>& command) {
+    ChildProcess process(command, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+                         ChildProcess::Errors::ReadAsOutput);
+    Outcome outcome;
+    while (const auto line = process.readLine()) outcome.lines.push_back(*line);
+    outcome.status = process.wait();
+    return outcome;
+}
+
+TEST(ProgramsTest, AWrongOptionOrAnUnusableSettingIsOneLineAndAFailure) {
+    const TempDir data;
+    Device running({.profile = "busy", .dataDir = data.path()});
+    running.frame();
+    data.write("profiles/broken/values.db", std::string(5000, 'x'));
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--colour"}, "--colour"},
+        {{"--game", "go"}, "--game"},
+        {{"--size", "640x"}, "--size"},
+        {{"--size", "0x0"}, "--size"},
+        {{"--server", "host:port"}, "address"},
+        {{"--server", "host", "--fingerprint", "xyz"}, "fingerprint"},
+        {{"--fingerprint", std::string(64, 'a')}, "--server"},
+        {{"--config", data / "absent"}, "configuration"},
+        {{"--profile", "two\nlines"}, "profile name"},
+        {{"--profile", "busy"}, "in use"},
+        {{"--profile", "broken"}, "damaged"},
+    };
+    for (const auto& [options, words] : cases) {
+        std::vector<std::string> command{programPath("zelvane"), "--data-dir", data.path()};
+        command.insert(command.end(), options.begin(), options.end());
+        const Outcome outcome = runToEnd(command);
+        EXPECT_NE(outcome.status, 0) << words;
+        EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(words)));
+    }
+}
+
+TEST(ProgramsTest, CoinsAndTheGameTypeSurviveKillNine) {
+    const ServerProcess server;
+    Device device({.server = server.address(), .game = "dark"});
+    device.waitForText("MESSAGE_LOGIN_BONUS");
+    device.press("LABEL_OK");
+    ASSERT_EQ(device.state().money, 26'000);
+
+    device.options.game = "";
+    device.options.server = kUnreachableServer;
+    device.restart();
+    EXPECT_EQ(device.state().money, 26'000);
+    device.waitAndPress("LABEL_CANCEL");
+    device.waitAndPress("LABEL_PRACTICE");
+    EXPECT_EQ(device.waitForScreen("board").board.at(0), "XXXXKXXXX");
+}
+
+TEST(ProgramsTest, TheDriverRefusesWhatItCannotDoAndEndsWhenTheGameQuits) {
+    Device device;
+    for (const char* command : {"", "dance", "step", "step -1", "step 1 2", "tap 1 x", "press NO_SUCH_KEY",
+                                "press", "cell 0 0", "key up", "resize 0 0", "shot /dev/null/x.png"}) {
+        EXPECT_NE(device.attempt(command), "") << command;
+    }
+    EXPECT_THAT(device.state().missing, IsEmpty());
+
+    device.waitAndPress("LABEL_CANCEL");
+    device.pressBack();
+    device.waitForText("MESSAGE_CONFIRM_QUIT_GAME");
+    device.press("LABEL_OK");
+    EXPECT_EQ(device.waitForExit(), 0);
+}
+
+TEST(ProgramsTest, AnInstalledGameFindsItsFilesFromAnywhere) {
+    const TempDir prefix;
+    ASSERT_EQ(runToEnd({ZELVANE_CMAKE, "--install", ZELVANE_BUILD_DIR, "--prefix", prefix.path()}).status, 0);
+    const std::string program = prefix / "bin/zelvane";
+    EXPECT_THAT(prefix.read("share/applications/zelvane.desktop"), HasSubstr("Exec=\"" + program + '"'));
+    EXPECT_NE(prefix.read("share/zelvane/icon.png"), "");
+
+    ChildProcess game({program, "--data-dir", prefix / "data", "--server", kUnreachableServer, "--verbose"},
+                      {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "none"}},
+                      ChildProcess::Errors::ReadAsOutput);
+    std::vector<std::string> lines;
+    while (const auto line = game.readLine()) {
+        lines.push_back(*line);
+        const bool framesAreRunning = line->find("no sound device") != std::string::npos;
+        if (framesAreRunning) game.signal(SIGTERM);
+    }
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("missing"))));
+}
+
+}  // namespace
