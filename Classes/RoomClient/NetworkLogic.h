@@ -12,7 +12,7 @@
 #include "RoomClient/RoomServiceSettings.h"
 #include "RoomClient/StateAccessor.h"
 
-class NetworkLogic : private RoomService::LoadBalancing::Listener {
+class NetworkLogic : protected RoomService::LoadBalancing::Listener {
 public:
     // All that the network code knows of the game type.
     struct Venue {

@@ -7,6 +7,7 @@
 
 #include "tests/RoomClient/Recorder.h"
 #include "tests/RoomClient/Scripted.h"
+#include "tests/fuzz/Invariant.h"
 
 namespace RoomService::LoadBalancing {
 namespace {
@@ -113,7 +114,10 @@ private:
             case 9: client.opJoinRoom(roomName()); break;
             case 10: client.opJoinRandomRoom(client.getCurrentlyJoinedRoom().getCustomProperties()); break;
             case 11: client.opLeaveRoom(); break;
-            case 12: client.opLeaveRoom(), client.opJoinRoom(text()); break;
+            case 12:
+                client.opLeaveRoom();
+                client.opJoinRoom(text());
+                break;
             case 13: client.opFindFriends(several([&] { return text(); })); break;
             case 14: client.opLobbyStats({{text(), LobbyType::Sql}}); break;
             case 15: client.getLocalPlayer().mergeCustomProperties(table<Hashtable>(1)); break;
@@ -128,7 +132,8 @@ private:
         for (const Player* player : client.getCurrentlyJoinedRoom().getPlayers()) player->getIsMasterClient();
         client.getLocalPlayer().getIsMasterClient();
         for (std::size_t i = 0; i < client.getRoomList().size(); ++i) {
-            if (client.getRoomList()[i]->getName() != client.getRoomNameList().at(i)) __builtin_trap();
+            invariant(client.getRoomList()[i]->getName() == client.getRoomNameList().at(i),
+                      "a room and its name share a position");
         }
         for (const FriendInfo& info : client.getFriendList()) info.toString(seen);
         client.getCountPlayersOnline();
