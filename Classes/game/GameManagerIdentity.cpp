@@ -112,8 +112,10 @@ void GameManager::onPickPhotoStarted() {
 }
 
 void GameManager::onPickPhotoEnded(bool success) {
+    // The connection may have broken meanwhile, and the notice of it is about to go.
     hideMessage();
-    if (!success) showNotice("TITLE_FAILED", "MESSAGE_FAILED_CHANGE_AVATAR");
+    if (success) return connectIfDisconnected();
+    showNotice("TITLE_FAILED", "MESSAGE_FAILED_CHANGE_AVATAR", [this] { connectIfDisconnected(); });
 }
 
 void GameManager::uploadImageComplete(const std::string& url) {

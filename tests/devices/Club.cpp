@@ -1,0 +1,81 @@
+#include "tests/devices/Club.h"
+
+#include <algorithm>
+
+#include "RoomClient/State.h"
+#include "engine/io/KeyValueStore.h"
+
+namespace {
+
+void store(const Member& member, const std::filesystem::path& dataDir) {
+    const std::filesystem::path profile = dataDir / "profiles" / member.name;
+    std::filesystem::create_directories(profile);
+    engine::KeyValueStore values(profile / "values.db");
+    const std::string id = "id-of-" + member.name;
+    values.set("DesktopDeviceId", id);
+    values.set(id + "UserName", member.name);
+    values.set(id + "UserMoney", std::to_string(member.money));
+    values.set(id + "UserExp", std::to_string(member.exp));
+    if (member.hasHadFirstGift) values.set(id + "FirstLogin", "0");
+    for (const auto& [key, value] : member.stored) values.set(key, value);
+}
+
+}  // namespace
+
+Device& Club::arrive(const Member& member) {
+    store(member, folder / member.name);
+    Device& device = devices.emplace_back(DeviceOptions{.server = server.address(),
+                                                        .profile = member.name,
+                                                        .dataDir = folder / member.name,
+                                                        .startTime = kStartTime});
+    awaitLobby(device);
+    return device;
+}
+
+void Club::restart(Device& device) {
+    device.restart();
+    awaitLobby(device);
+}
+
+void Club::awaitLobby(Device& device) {
+    await([&] { return device.state().connection == static_cast<int>(State::InLobby); });
+}
+
+void Club::await(const std::function<bool()>& condition) {
+    std::vector<Device*> all;
+    for (Device& device : devices) all.push_back(&device);
+    waitUntil(all, condition);
+}
+
+void Club::awaitText(Device& device, const std::string& part) {
+    await([&] { return device.state().showsText(part); });
+}
+
+std::string Club::awaitRoom(Device& device) {
+    const std::string caption = device.text("LABEL_TABLE") + ": ";
+    awaitText(device, caption);
+    const std::vector<std::string> texts = device.state().texts;
+    const auto isCaption = [&](const std::string& text) { return text.starts_with(caption); };
+    return std::ranges::find_if(texts, isCaption)->substr(caption.size());
+}
+
+std::string Club::createRoom(Device& host, const std::vector<std::string>& choices) {
+    if (host.state().shows("portal")) host.press("LABEL_LOBBY");
+    host.press("LABEL_CREATE_ROOM");
+    for (const std::string& choice : choices) host.press(choice);
+    host.press("LABEL_CREATE_ROOM");
+    return awaitRoom(host);
+}
+
+void Club::expectMessage(Device& device, const std::string& key, const std::string& filling,
+                         const std::string& button) {
+    std::string text = device.text(key);
+    if (const std::size_t marker = text.find('@'); marker != std::string::npos) {
+        const std::size_t end = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz", marker + 1);
+        text.replace(marker, end - marker, filling);
+        text = text.substr(0, text.find('@'));
+    }
+    const DeviceState state = device.state();
+    EXPECT_TRUE(state.showsText(text)) << "expected: " << text << '\n' << state;
+    device.press(button);
+}

@@ -1,0 +1,52 @@
+// A real server and the devices of its players, each starting from stored values that the test chooses.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/Device.h"
+#include "tests/support/ServerProcess.h"
+
+struct Member {
+    std::string name;  // Also that of the profile.
+    std::int64_t money = 26'000;
+    std::int64_t exp = 300;
+    bool hasHadFirstGift = true;
+    std::map<std::string, std::string> stored{};  // Further values of the device.
+};
+
+class Club : public testing::Test {
+protected:
+    // What every device's clock shows when it starts.
+    static constexpr std::int64_t kStartTime = 1'800'000'000;
+
+    // Returns once the device has joined the lobby of its game type.
+    Device& arrive(const Member& member);
+    void restart(Device& device);
+
+    // These keep every device running meanwhile, so that the server drops none for its silence.
+    void await(const std::function<bool()>& condition);
+    void awaitText(Device& device, const std::string& part);
+    // Both return the number of the room.
+    std::string awaitRoom(Device& device);
+    // From the main menu or the lobby; `choices` are the buttons to press in the dialog.
+    std::string createRoom(Device& host, const std::vector<std::string>& choices = {});
+
+    // The text of `key`, with its first marker filled, must be in the message box; `button` closes it.
+    static void expectMessage(Device& device, const std::string& key, const std::string& filling = "",
+                              const std::string& button = "LABEL_OK");
+
+    ServerProcess server;
+    TempDir folder;
+
+private:
+    void awaitLobby(Device& device);
+
+    std::deque<Device> devices;
+};
