@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 
 #include "base/Log.h"
 #include "transport/Address.h"
@@ -15,7 +16,8 @@ namespace {
 using asio::ip::tcp;
 
 constexpr std::chrono::milliseconds kPauseAfterFailure{20};
-constexpr int kMaxRefusalsAtOnce = 64;
+// Left for the rest of the process, which may be a game that has files to open.
+constexpr rlim_t kReservedDescriptors = 16;
 
 constexpr int kIdleSecondsBeforeProbing = 4;
 constexpr int kSecondsBetweenProbes = 2;
@@ -33,18 +35,22 @@ void watchForDeath(tcp::socket& socket) {
     }
 }
 
+// The system hands out the lowest free number, so a high one means that all below it are taken.
+bool isFromReserve(int descriptor) {
+    rlimit limit{};
+    return getrlimit(RLIMIT_NOFILE, &limit) == 0 && descriptor + kReservedDescriptors >= limit.rlim_cur;
+}
+
 }  // namespace
 
 Listener::Listener(asio::io_context& io, const asio::ip::address& address, int port, Accepted accepted)
-    : acceptor(io), spareDescriptor(io), pause(io), accepted(std::move(accepted)) {
+    : acceptor(io), pause(io), accepted(std::move(accepted)) {
     try {
         const tcp::endpoint endpoint(address, port);
         acceptor.open(endpoint.protocol());
         acceptor.set_option(tcp::acceptor::reuse_address(true));
         acceptor.bind(endpoint);
         acceptor.listen();
-        acceptor.non_blocking(true);
-        spareDescriptor.open(endpoint.protocol());
         boundPort = acceptor.local_endpoint().port();
     } catch (const asio::system_error& error) {
         throw std::runtime_error(fmt::format("cannot listen on {}: {}",
@@ -60,28 +66,25 @@ void Listener::acceptNext() {
     acceptor.async_accept([this](const asio::error_code& error, tcp::socket socket) {
         if (error == asio::error::operation_aborted) return;
         if (error) {
-            if (!std::exchange(isRefusing, true))
-                logging::warning("room server: refusing newcomers: {}", error.message());
-            return turnNewcomersAway();
+            noteRefusal(error.message());
+            pause.expires_after(kPauseAfterFailure);
+            return pause.async_wait([this](const asio::error_code& cancelled) {
+                if (!cancelled) acceptNext();
+            });
         }
-        isRefusing = false;
-        watchForDeath(socket);
-        accepted(std::move(socket));
+        if (isFromReserve(socket.native_handle())) {
+            noteRefusal("too many open files");
+        } else {
+            isRefusing = false;
+            watchForDeath(socket);
+            accepted(std::move(socket));
+        }
         acceptNext();
     });
 }
 
-// Even closing a connection takes a descriptor; without the spare one, newcomers would wait in vain.
-void Listener::turnNewcomersAway() {
-    asio::error_code error;
-    spareDescriptor.close(error);
-    for (int refused = 0; refused < kMaxRefusalsAtOnce && !error; ++refused) acceptor.accept(error);
-    spareDescriptor.open(tcp::v4(), error);
-
-    pause.expires_after(kPauseAfterFailure);
-    pause.async_wait([this](const asio::error_code& cancelled) {
-        if (!cancelled) acceptNext();
-    });
+void Listener::noteRefusal(std::string_view reason) {
+    if (!std::exchange(isRefusing, true)) logging::warning("room server: refusing newcomers: {}", reason);
 }
 
 }  // namespace RoomService::Server

@@ -1,7 +1,8 @@
-// One listening port, which keeps working when the process runs out of file descriptors.
+// One listening port, which turns newcomers away before the process runs out of file descriptors.
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -20,10 +21,9 @@ public:
 
 private:
     void acceptNext();
-    void turnNewcomersAway();
+    void noteRefusal(std::string_view reason);
 
     asio::ip::tcp::acceptor acceptor;
-    asio::ip::tcp::socket spareDescriptor;
     asio::steady_timer pause;
     Accepted accepted;
     int boundPort = 0;

@@ -10,7 +10,10 @@
 namespace RoomService::Server {
 
 struct LobbyId {
-    auto operator<=>(const LobbyId&) const = default;
+    bool operator==(const LobbyId&) const = default;
+    bool operator<(const LobbyId& other) const {
+        return name != other.name ? name < other.name : type < other.type;
+    }
 
     JString name;
     LobbyType type = LobbyType::Default;

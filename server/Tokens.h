@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "transport/Wire.h"
 
@@ -11,7 +12,9 @@ namespace RoomService::Server {
 
 // Players meet only inside one realm.
 struct RealmId {
-    auto operator<=>(const RealmId&) const = default;
+    bool operator<(const RealmId& other) const {
+        return std::tie(appId, version, region) < std::tie(other.appId, other.version, other.region);
+    }
 
     std::string appId;
     std::string version;

@@ -459,7 +459,7 @@ void TransportPeer::resetTrafficStatsMaximumCounters() {
 
 JString TransportPeer::vitalStatsToString(bool all) const {
     const TrafficStatsGameLevel& game = impl->statsGame;
-    const JString timing = fmt::format(
+    JString timing = fmt::format(
         "round trip {} ms (variance {} ms), longest callback {} ms, longest gap between dispatches {} ms",
         getRoundTripTime(), getRoundTripTimeVariance(), game.longestCallbackMs,
         game.longestGapBetweenDispatchesMs);

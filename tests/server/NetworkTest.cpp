@@ -168,7 +168,7 @@ TEST(Network, WhoStopsReadingIsDisconnectedWhileTheOthersGetEverythingInOrder) {
 
 TEST(Network, OutOfFileDescriptorsItRefusesNewcomersHarmsNobodyInsideAndRecovers) {
     const TempDir folder;
-    ChildProcess server({"sh", "-c", R"(ulimit -n 40 && exec "$0" --port 0 --data-dir "$1")",
+    ChildProcess server({"sh", "-c", R"(ulimit -n 50 && exec "$0" --port 0 --data-dir "$1")",
                          programPath("zelvane-server"), folder.path()});
     std::string address;
     std::istringstream(server.readLine().value()) >> address >> address >> address;
