@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/graphics/Bitmap.h"
@@ -22,7 +23,10 @@ public:
         int width = 0;
         int height = 0;
 
-        friend auto operator<=>(const Key&, const Key&) = default;
+        bool operator<(const Key& other) const {
+            return std::tie(face, code, width, height) <
+                   std::tie(other.face, other.code, other.width, other.height);
+        }
     };
 
     // Valid until the next glyph is added.
