@@ -8,11 +8,14 @@
 #include "game/GameConst.h"
 #include "game/GameUtility.h"
 #include "match/ContainerPlayerInfo.h"
+#include "match/PlateLabel.h"
 
 namespace {
 
 constexpr engine::Rgba kBubbleColor{217, 39, 22, 150};
-constexpr float kRowGap = 5;
+constexpr float kBubbleRadius = 12;
+constexpr float kRowGap = 8;
+constexpr float kCaptionShare = 0.8F;  // Of the height of its value.
 constexpr float kDeadPieceMargin = 1.5F;
 constexpr float kDeadPieceFlight = 0.3F;
 
@@ -50,11 +53,9 @@ ControlSide::Row ControlSide::addRow(ZContainer& panel, const char* captionKey) 
 }
 
 void ControlSide::addOverlays(ZContainer& panel) {
-    bubble = panel.addImage(ZButtonLabel::create("0", card->getFitSize(), kBubbleColor));
+    bubble = panel.addImage(ZButtonLabel::create("0", card->getFitSize(), kBubbleColor, kBubbleRadius));
     emotion = panel.addDecoration();
-    chatLabel = panel.addLabel("");
-    chatLabel->setColor(GameConst::COLOR_TITLE_TEXT);
-    chatLabel->setAlignment(engine::TextAlign::Center);
+    chatLabel = panel.addView<PlateLabel>(ZLanguageMgr::FONT_60, GameConst::COLOR_TITLE_TEXT);
     deadPiece = panel.addDecoration();
     hideDeadPiece();
 }
@@ -65,7 +66,7 @@ void ControlSide::placeCard(engine::Vec2 origin, float side, float chatWidth) {
     placeBubble();
     endEffect(*emotion);
     endEffect(*chatLabel);
-    chatLabel->setMaxLineWidth(chatWidth);
+    chatLabel->setMaxLineWidth(chatWidth * PlateLabel::kTextShare);
 
     const engine::Rect place = getDeadPiecePlace();
     deadPiece->stopAllActions();
@@ -74,14 +75,16 @@ void ControlSide::placeCard(engine::Vec2 origin, float side, float chatWidth) {
 }
 
 void ControlSide::placeBubble() {
-    bubble->updateSize({card->getAvatarSize(), card->getAvatarSize()});
+    const float side = card->getAvatarSize();
+    bubble->updateSize({side, side});
+    bubble->getLabel()->keepWithin({side - 2 * kRowGap, side * 2 / 3}, true);
     bubble->setPosition(getAvatarCenter());
 }
 
 void ControlSide::placeRows(engine::Vec2 clockRow, engine::Vec2 winRow, engine::Size rowSize) {
     const auto place = [&](const Row& row, engine::Vec2 point) {
         row.caption->setPosition(point);
-        row.caption->keepWithin({rowSize.width / 3 - kRowGap, rowSize.height});
+        row.caption->keepWithin({rowSize.width / 3 - kRowGap, rowSize.height * kCaptionShare});
         row.value->setPosition(point.x - kRowGap, point.y);
         row.value->keepWithin({rowSize.width * 2 / 3 - 2 * kRowGap, rowSize.height});
     };

@@ -12,6 +12,7 @@
 #include "match/BoardMarkers.h"
 #include "match/GUIUpgradePawn.h"
 #include "match/ItemChess.h"
+#include "match/PlateLabel.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ void GUIBoard::initGUI() {
 }
 
 ZLabel* GUIBoard::addEffectLabel(const char* key) {
-    ZLabel* label = addLabel(ZLocalizedString(key), 0, ZLanguageMgr::FONT_100);
-    label->setColor(GameConst::COLOR_BTN_TEXT);
+    ZLabel* label = addView<PlateLabel>(ZLanguageMgr::FONT_100, GameConst::COLOR_BTN_TEXT);
+    label->setText(ZLocalizedString(key));
     label->setZOrder(1);
     label->setVisible(false);
     return label;
@@ -189,7 +190,7 @@ void GUIBoard::hideAllEff() {
 void GUIBoard::playEffCheckmate() {
     using namespace engine::actions;
     labelCheckmate->stopAllActions();
-    ZUtility::fitRec(labelCheckmate, grid.area.width, grid.area.height, false);
+    ZUtility::fitRec(labelCheckmate, grid.area.width * PlateLabel::kTextShare, grid.area.height, false);
     labelCheckmate->setOpacity(engine::kOpaque);
     labelCheckmate->setVisible(true);
     labelCheckmate->runAction(sequence({blink(1, 4), fadeOut(1)}));
@@ -201,7 +202,7 @@ void GUIBoard::playEffEndGame(GameResult result) {
     if (result == GameResult::Lose) labelEndGame->setText(ZLocalizedString("LABEL_EFF_LOSE"));
     if (result == GameResult::Draw) labelEndGame->setText(ZLocalizedString("LABEL_EFF_DRAW"));
 
-    const float widestScale = grid.area.width / labelEndGame->getContentSize().width;
+    const float widestScale = grid.area.width * PlateLabel::kTextShare / labelEndGame->getContentSize().width;
     const float scale = std::min(kEndLabelScale, widestScale);
     const float growth = std::min(kEndLabelScale, widestScale / scale);
     labelCheckmate->setVisible(false);

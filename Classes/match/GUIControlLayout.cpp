@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kEdgeGap = 10;
 constexpr float kRowGap = 5;
+constexpr float kMaxTextHeight = 40;
 constexpr int kMinButtonHeight = 30;
 constexpr ButtonStyle kReadyStyle{{241, 89, 59, 200}, engine::kWhite, 20};
 constexpr ButtonStyle kBannerStyle{{255, 255, 255, 200}, theme::kTitleText};
@@ -23,6 +24,15 @@ float rowFromBottom(int row, float rowHeight) {
 
 float rowFromTop(int row, float rowHeight) {
     return ZUtility::getVisibleSize().height - rowFromBottom(row, rowHeight);
+}
+
+// Texts leave some air in their rows.
+engine::Size textRow(engine::Size button) {
+    return {button.width, std::min(button.height, kMaxTextHeight)};
+}
+
+engine::Size textBox(engine::Size button) {
+    return {button.width - 2 * kEdgeGap, textRow(button).height};
 }
 
 float lowerButtonHeight(float room) {
@@ -43,13 +53,13 @@ void GUIControl::initGUI() {
     btnTakeBack = addButton(ZLocalizedString("LABEL_TAKE_BACK"), Button::TakeBack, theme::kSquareButton);
     btnDraw = addButton(ZLocalizedString("LABEL_DRAW"), Button::Draw, theme::kSquareButton);
     btnLose = addButton(ZLocalizedString("LABEL_LOSE"), Button::Lose, theme::kSquareButton);
-
-    btnReady = addButton("", Button::Ready, kReadyStyle);
-    readyCountdownText = addImage(ZButtonLabel::create("", {}, kBannerStyle));
-    readyCountdownText->setVisible(false);
-
     my.addOverlays(*this);
     rival.addOverlays(*this);
+
+    btnReady = addButton("", Button::Ready, kReadyStyle);
+    btnReady->getLabel()->setFont(ZLanguageMgr::FONT_100);
+    readyCountdownText = addImage(ZButtonLabel::create("", {}, kBannerStyle));
+    readyCountdownText->setVisible(false);
 }
 
 void GUIControl::updateOrientationChanged() {
@@ -60,7 +70,10 @@ void GUIControl::updateOrientationChanged() {
                                     ? engine::Size{(screen.width - band) / 2, lowerButtonHeight(band / 3)}
                                     : engine::Size{band, lowerButtonHeight((screen.height - band) / 6)};
 
-    for (ZButtonLabel* each : {btnExit, btnChat, btnTakeBack, btnDraw, btnLose}) each->updateSize(button);
+    for (ZButtonLabel* each : {btnExit, btnChat, btnTakeBack, btnDraw, btnLose}) {
+        each->updateSize(button);
+        each->getLabel()->keepWithin(textBox(button));
+    }
     btnExit->setPosition(button.width / 2, rowFromTop(0, button.height));
     layOutRoomInfo(button);
     if (portrait) {
@@ -71,6 +84,7 @@ void GUIControl::updateOrientationChanged() {
 
     const engine::Size board = GameUtility::getBoardSize();
     btnReady->updateSize({board.width * 4 / 9, board.height / 5});
+    btnReady->getLabel()->keepWithin({btnReady->getWidth() * 0.85F, btnReady->getHeight() * 0.7F});
     btnReady->setPosition(screen.center());
     readyCountdownText->updateSize({board.width, board.height / 4});
     readyCountdownText->setPosition(screen.center() + engine::Vec2{0, board.height / 4});
@@ -83,7 +97,7 @@ void GUIControl::layOutRoomInfo(engine::Size button) {
     int row = 0;
     for (ZLabel* label : {tableLabel, betLabel}) {
         label->setPosition(button.width / 2, rowFromTop(++row, button.height));
-        label->keepWithin({button.width - kEdgeGap, button.height});
+        label->keepWithin(textBox(button));
     }
 }
 
@@ -94,13 +108,13 @@ void GUIControl::layOutPortrait(engine::Size screen, float band, engine::Size bu
 
     rival.placeCard({screen.width / 2, screen.height - band}, band, screen.width);
     btnChat->setPosition(screen.width - left, rowFromTop(0, height));
-    rival.placeRows({captions, rowFromTop(1, height)}, {captions, rowFromTop(2, height)}, button);
+    rival.placeRows({captions, rowFromTop(1, height)}, {captions, rowFromTop(2, height)}, textRow(button));
 
     my.placeCard({screen.width / 2, 0}, band, screen.width);
     btnTakeBack->setPosition(left, rowFromBottom(2, height));
     btnDraw->setPosition(left, rowFromBottom(1, height));
     btnLose->setPosition(left, rowFromBottom(0, height));
-    my.placeRows({captions, rowFromBottom(1, height)}, {captions, rowFromBottom(2, height)}, button);
+    my.placeRows({captions, rowFromBottom(1, height)}, {captions, rowFromBottom(2, height)}, textRow(button));
 }
 
 void GUIControl::layOutLandscape(engine::Size screen, float band, engine::Size button) {
@@ -111,7 +125,8 @@ void GUIControl::layOutLandscape(engine::Size screen, float band, engine::Size b
     const float card = std::min(band, screen.height - 2 * rowFromBottom(2, height) - height);
     const float cardBottom = (screen.height - card) / 2;
     const auto placeRows = [&](ControlSide& player, float captions) {
-        player.placeRows({captions, rowFromBottom(2, height)}, {captions, rowFromBottom(1, height)}, button);
+        player.placeRows({captions, rowFromBottom(2, height)}, {captions, rowFromBottom(1, height)},
+                         textRow(button));
     };
 
     rival.placeCard({left, cardBottom}, card, band);
