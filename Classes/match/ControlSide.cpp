@@ -4,11 +4,11 @@
 
 #include "framework/text/ZLocalizedString.h"
 #include "framework/util/ZUtility.h"
+#include "framework/widgets/PlateLabel.h"
 #include "framework/widgets/ZContainer.h"
 #include "game/GameConst.h"
 #include "game/GameUtility.h"
 #include "match/ContainerPlayerInfo.h"
-#include "match/PlateLabel.h"
 
 namespace {
 
@@ -54,10 +54,10 @@ ControlSide::Row ControlSide::addRow(ZContainer& panel, const char* captionKey) 
 
 void ControlSide::addOverlays(ZContainer& panel) {
     bubble = panel.addImage(ZButtonLabel::create("0", card->getFitSize(), kBubbleColor, kBubbleRadius));
-    emotion = panel.addDecoration();
-    chatLabel = panel.addView<PlateLabel>(ZLanguageMgr::FONT_60, GameConst::COLOR_TITLE_TEXT);
     deadPiece = panel.addDecoration();
     hideDeadPiece();
+    emotion = panel.addDecoration();
+    chatLabel = panel.addView<PlateLabel>(ZLanguageMgr::FONT_60, GameConst::COLOR_TITLE_TEXT);
 }
 
 void ControlSide::placeCard(engine::Vec2 origin, float side, float chatWidth) {

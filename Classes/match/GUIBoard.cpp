@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "framework/text/ZLocalizedString.h"
 #include "framework/util/ZUtility.h"
+#include "framework/widgets/PlateLabel.h"
 #include "game/GUIManager.h"
 #include "game/GameConst.h"
 #include "game/GameManager.h"
@@ -12,7 +13,6 @@
 #include "match/BoardMarkers.h"
 #include "match/GUIUpgradePawn.h"
 #include "match/ItemChess.h"
-#include "match/PlateLabel.h"
 
 namespace {
 

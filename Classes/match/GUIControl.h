@@ -106,6 +106,9 @@ private:
     static constexpr int kDrawsPerGame = 1;
     static constexpr int kAlertSeconds = 5;
 
+    // For the plates that announce a wait. The titles' orange would be too faint on white.
+    static constexpr ButtonStyle kWaitingStyle{{255, 255, 255, 200}, {176, 78, 0}};
+
     ControlSide& side(bool mine) { return mine ? my : rival; }
     void pressExit();
     void pressTakeBack() const;

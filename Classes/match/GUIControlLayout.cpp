@@ -15,7 +15,6 @@ constexpr float kRowGap = 5;
 constexpr float kMaxTextHeight = 40;
 constexpr int kMinButtonHeight = 30;
 constexpr ButtonStyle kReadyStyle{{241, 89, 59, 200}, engine::kWhite, 20};
-constexpr ButtonStyle kBannerStyle{{255, 255, 255, 200}, theme::kTitleText};
 
 // Heights of the rows that are stacked from an edge of the screen, counted from 0.
 float rowFromBottom(int row, float rowHeight) {
@@ -58,7 +57,7 @@ void GUIControl::initGUI() {
 
     btnReady = addButton("", Button::Ready, kReadyStyle);
     btnReady->getLabel()->setFont(ZLanguageMgr::FONT_100);
-    readyCountdownText = addImage(ZButtonLabel::create("", {}, kBannerStyle));
+    readyCountdownText = addImage(ZButtonLabel::create("", {}, kWaitingStyle));
     readyCountdownText->setVisible(false);
 }
 

@@ -6,7 +6,6 @@
 #include "framework/text/ZLocalizedString.h"
 #include "framework/util/ZUtility.h"
 #include "game/GUIManager.h"
-#include "game/GameConst.h"
 #include "game/GameManager.h"
 #include "game/GameUtility.h"
 #include "game/Messages.h"
@@ -27,7 +26,6 @@ constexpr float kSecondsBeforeRating = 20;
 constexpr int kSharedNameBytes = 19;
 
 constexpr engine::Rgba kPressableFill{255, 0, 0, 200};
-constexpr engine::Rgba kWaitingFill{255, 255, 255, 200};
 
 const char* textKeyOf(ReadyState state) {
     switch (state) {
@@ -73,8 +71,8 @@ void GUIControl::setReadyState(ReadyState state) {
     }
     readyCountdownText->setVisible(state == ReadyState::ReadyCountdown);
     btnReady->setTex(ZLocalizedString(textKeyOf(state)));
-    btnReady->setLabelColor(acceptsReady() ? engine::kWhite : GameConst::COLOR_TITLE_TEXT);
-    btnReady->updateColor(acceptsReady() ? kPressableFill : kWaitingFill);
+    btnReady->setLabelColor(acceptsReady() ? engine::kWhite : kWaitingStyle.text);
+    btnReady->updateColor(acceptsReady() ? kPressableFill : kWaitingStyle.fill);
     restoreReadyButton();
 }
 

@@ -27,6 +27,8 @@ constexpr std::array kChoices{
 };
 
 constexpr engine::Rgba kShade{66, 66, 33, 200};
+constexpr engine::Rgba kTileColor{226, 192, 140, 255};
+constexpr float kTileMargin = 12;
 constexpr float kChoiceSide = 100;
 constexpr float kChoiceGap = 20;
 constexpr float kTitleGap = 50;
@@ -53,6 +55,10 @@ void GUIUpgradePawn::initGUI() {
     titleLabel->setAlignment(engine::TextAlign::Center);
     titleLabel->setColor(GameConst::COLOR_TITLE_TEXT);
     titleLabel->setAnchor(engine::anchor::kBottom);
+    for (ZButtonLabel*& tile : tiles) {
+        tile = addImage(ZButtonLabel::create("", {}, kTileColor, kTileMargin));
+        tile->touchable = false;
+    }
     int choiceId = kFirstChoiceId;
     for (ZImage*& choice : choices) choice = addIconButton("", choiceId++);
 }
@@ -66,6 +72,8 @@ void GUIUpgradePawn::updateOrientationChanged() {
         const engine::Vec2 offset{kChoices[i].quadrant.x * (choice->getWidth() / 2 + kChoiceGap),
                                   kChoices[i].quadrant.y * (choice->getHeight() / 2 + kChoiceGap)};
         choice->setPosition(screen.center() + offset);
+        tiles[i]->updateSize(choice->getBoundingBox().grown(kTileMargin).size());
+        tiles[i]->setPosition(choice->getPosition());
     }
     titleLabel->setMaxLineWidth(std::min(screen.width - kTitleMargin, kMaxTitleWidth));
     titleLabel->setPosition(screen.width / 2, choices.back()->getBoundingBox().maxY() + kTitleGap);

@@ -17,6 +17,7 @@ public:
 private:
     ZLabel* titleLabel = nullptr;
     std::array<ZImage*, 4> choices{};
+    std::array<ZButtonLabel*, 4> tiles{};  // Dark pieces would be lost on the shade.
     bool isBottomSide = true;
     BoardPoint from;
     BoardPoint to;

@@ -4,7 +4,7 @@
 
 #include "framework/text/ZLanguageMgr.h"
 #include "framework/util/ZUtility.h"
-#include "framework/widgets/ZLabel.h"
+#include "framework/widgets/PlateLabel.h"
 #include "framework/widgets/ZLayerMgr.h"
 
 using namespace engine::actions;
@@ -52,8 +52,8 @@ void ZEffectMgr::scaleLarger(engine::Node* node) {
 }
 
 void ZEffectMgr::flyText(const std::string& text, engine::Vec2 position, engine::Rgb color) {
-    auto* label = effectLayer()->emplaceChild<ZLabel>(text, ZLanguageMgr::FONT_60);
-    label->setColor(color);
+    auto* label = effectLayer()->emplaceChild<PlateLabel>(ZLanguageMgr::FONT_60, color);
+    label->setText(text);
     label->setPosition(position);
     label->setScale(kFlyingScale);
     label->runAction(sequence({moveBy(kRiseSeconds, kRise), fadeOut(kFadeSeconds), removeSelf()}));

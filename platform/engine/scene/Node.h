@@ -122,8 +122,8 @@ public:
     bool isClipping() const { return looks.clipping; }
     void setClipping(bool value) { looks.clipping = value; }
 
-    // The dark phase of a blink: not drawn, yet visible for every other purpose.
-    bool isBlinkedOut() const { return looks.blinkedOut; }
+    // The dark phase of a blink: not drawn, nor are the children, yet visible for every other purpose.
+    bool isBlinkedOut() const { return looks.blinkedOut || (parentNode && parentNode->isBlinkedOut()); }
     void setBlinkedOut(bool value) { looks.blinkedOut = value; }
 
     // What the node itself shows, for tools that read the screen; empty when it shows no such thing.

@@ -1,4 +1,4 @@
-// A text on a dark plate that fades with it, so that it can be read over the board or over a card.
+// A text on a dark plate that fades with it, so that it can be read over any picture.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "match/PlateLabel.h"
+#include "framework/widgets/PlateLabel.h"
 
 namespace {
 
-constexpr engine::Rgba kPlateColor{36, 18, 10, 215};
+constexpr engine::Rgba kPlateColor{36, 18, 10, 232};
 constexpr float kCornerRadius = 12;
 constexpr float kMargin = 16;
 
