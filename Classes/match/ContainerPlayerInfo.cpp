@@ -13,6 +13,7 @@ enum class Part { Rename = 1, Avatar = 2 };
 
 constexpr float kRowCount = 3;
 constexpr float kGap = 5;
+constexpr float kPaddingShare = 0.08F;
 // What a match card keeps for its rows of text, as long as the avatar is not squeezed by it.
 constexpr float kMatchTextHeight = 150;
 
@@ -57,7 +58,7 @@ void ContainerPlayerInfo::updatePlayerInfo(const PlayerInfo* info) {
 
 void ContainerPlayerInfo::showAvatar(const PlayerInfo& info) {
     if (info.avatar == info.name) return updateAvatar(engine::Engine::get().getTextures().find(info.avatar));
-    avatar->initWithAvatar(info.avatar, {getAvatarSize(), getAvatarSize()});
+    avatar->initWithAvatar(info.avatar, getAvatarBox());
 }
 
 void ContainerPlayerInfo::updateAvatar(const engine::TexturePtr& texture) {
@@ -66,7 +67,7 @@ void ContainerPlayerInfo::updateAvatar(const engine::TexturePtr& texture) {
     } else {
         avatar->initWithName(ZImage::kDefaultAvatar);
     }
-    avatar->fitInto({getAvatarSize(), getAvatarSize()});
+    avatar->fitInto(getAvatarBox());
 }
 
 void ContainerPlayerInfo::setName(const std::string& name) {
@@ -107,8 +108,18 @@ float ContainerPlayerInfo::getAvatarPositionY() const {
     return getAvatarSize() / 2 + (isMyCard ? 0 : 2 * getRowHeight());
 }
 
+// The own card lies in a corner of the window, and keeps its contents off the edges.
+float ContainerPlayerInfo::getPadding() const {
+    return isMyCard ? size.height * kPaddingShare : 0;
+}
+
+engine::Size ContainerPlayerInfo::getAvatarBox() const {
+    const float side = getAvatarSize() - 2 * getPadding();
+    return {side, side};
+}
+
 float ContainerPlayerInfo::getRowHeight() const {
-    return (size.height - (isMyCard ? 0 : getAvatarSize())) / kRowCount;
+    return (size.height - (isMyCard ? 2 * getPadding() : getAvatarSize())) / kRowCount;
 }
 
 void ContainerPlayerInfo::updateSize(engine::Size value) {
@@ -118,9 +129,8 @@ void ContainerPlayerInfo::updateSize(engine::Size value) {
 }
 
 void ContainerPlayerInfo::updateLayout() {
-    const float side = getAvatarSize();
-    avatar->fitInto({side, side});
-    avatar->setPosition(isMyCard ? side / 2 : 0, getAvatarPositionY());
+    avatar->fitInto(getAvatarBox());
+    avatar->setPosition(isMyCard ? getAvatarSize() / 2 : 0, getAvatarPositionY());
 
     placeRow(Row::Exp, levelIcon, expLabel);
     placeRow(Row::Money, coin, moneyLabel);
@@ -131,8 +141,8 @@ void ContainerPlayerInfo::updateLayout() {
 
 void ContainerPlayerInfo::placeRow(Row row, ZImage* icon, ZLabel* label) const {
     const float height = getRowHeight();
-    const float y = (static_cast<float>(row) + 0.5F) * height;
-    const float left = kGap + (isMyCard ? getAvatarSize() : -size.width / 2);
+    const float y = getPadding() + (static_cast<float>(row) + 0.5F) * height;
+    const float left = isMyCard ? getAvatarSize() : kGap - size.width / 2;
     const float right = (isMyCard ? size.width : size.width / 2) - kGap;
 
     ZUtility::fitRec(icon, right - left, height - kGap, isMyCard);

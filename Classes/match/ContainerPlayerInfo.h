@@ -58,6 +58,8 @@ private:
     static void offerNewAvatar();
 
     void showAvatar(const PlayerInfo& info);
+    float getPadding() const;
+    engine::Size getAvatarBox() const;
     float getRowHeight() const;
     void placeRow(Row row, ZImage* icon, ZLabel* label) const;
 

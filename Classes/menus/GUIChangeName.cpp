@@ -30,7 +30,7 @@ int GUIChangeName::getRenamesLeft() {
 }
 
 void GUIChangeName::initGUI() {
-    background = addDimLayer(Button::Dim);
+    background = addDimLayer(Button::Dim, theme::kDeepDim);
     btnChange = addButton(ZLocalizedString("LABEL_CHANGE_NAME"), Button::Change);
     btnCancel = addButton(ZLocalizedString("LABEL_CANCEL_NORMAL"), Button::Cancel, theme::kSecondaryButton);
     nameBox = addStandardTextBox(GUILobby::getTextBoxSize(), ZLocalizedString("LABEL_ACCOUNT_NAME"),

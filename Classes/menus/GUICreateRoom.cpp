@@ -19,6 +19,7 @@ constexpr int kRunLength = 10;
 constexpr int kFewestSeats = 2;
 
 constexpr float kMargin = 10;
+constexpr float kLowestRow = 25;
 constexpr float kGapAfterCaption = 15;
 constexpr float kGapBetweenButtons = 10;
 constexpr float kGapBetweenLines = 15;
@@ -37,7 +38,7 @@ float GUICreateRoom::OptionGroup::place(engine::Vec2 captionEnd, engine::Size bu
     const float left = captionEnd.x + kGapAfterCaption;
     engine::Vec2 next{left, captionEnd.y};
     for (ZButtonLabel* button : buttons) {
-        if (next.x + buttonSize.width > ZUtility::getVisibleSize().width) {
+        if (next.x + buttonSize.width + kMargin > ZUtility::getVisibleSize().width) {
             next = {left, next.y - buttonSize.height - kGapBetweenLines};
         }
         button->updateSize(buttonSize);
@@ -48,7 +49,7 @@ float GUICreateRoom::OptionGroup::place(engine::Vec2 captionEnd, engine::Size bu
 }
 
 void GUICreateRoom::initGUI() {
-    addDimLayer(Button::Dim);
+    addDimLayer(Button::Dim, theme::kDeepDim);
     btnCreate = addButton(ZLocalizedString("LABEL_CREATE_ROOM"), Button::Create);
     btnCancel = addButton(ZLocalizedString("LABEL_CANCEL_NORMAL"), Button::Cancel, theme::kSecondaryButton);
     addOptions();
@@ -86,9 +87,22 @@ void GUICreateRoom::addOptions() {
 }
 
 void GUICreateRoom::updateOrientationChanged() {
-    const auto [width, height] = ZUtility::getVisibleSize();
+    const float height = ZUtility::getVisibleSize().height;
     const bool isPortrait = ZUtility::isPortrait();
-    const float rowHeight = height / (isPortrait ? 18.0F : 12.0F);
+    const float top = height * (isPortrait ? 6.0F / 7 : 7.0F / 8);
+
+    // A window that is nearly square has room neither for long lines nor for many.
+    float rowHeight = height / (isPortrait ? 18.0F : 12.0F);
+    float bottom = placeRows(top, rowHeight);
+    while (top - bottom > height - 2 * kMargin && rowHeight > kLowestRow) {
+        bottom = placeRows(top, --rowHeight);
+    }
+    // Where the last line would leave the screen, everything moves up.
+    setPosition(0, std::max(0.0F, kMargin - bottom));
+}
+
+float GUICreateRoom::placeRows(float top, float rowHeight) {
+    const float width = ZUtility::getVisibleSize().width;
     const std::array groups{&timeOptions, &betOptions, &seatOptions, &privacyOptions};
 
     // The captions share the scale of the longest, which differs from language to language.
@@ -102,18 +116,15 @@ void GUICreateRoom::updateOrientationChanged() {
     const float roomForTwo = width - captionEnd - 2 * kGapAfterCaption - kGapBetweenButtons;
     const engine::Size buttonSize{std::min(3 * rowHeight, roomForTwo / 2), rowHeight};
 
-    float y = height * (isPortrait ? 6.0F / 7 : 7.0F / 8) - rowHeight / 2;
+    float y = top - rowHeight / 2;
     for (const OptionGroup* group : groups) {
         group->caption->setScale(scale);
         y = group->place({captionEnd, y}, buttonSize) - rowHeight - kGapBetweenGroups;
     }
 
     const engine::Size actionSize{width / 3, rowHeight + kMargin};
-    y -= actionSize.height / 2;
-    placeSideBySide(*btnCreate, *btnCancel, actionSize, y);
-
-    // Where the last line would leave the screen, everything moves up.
-    setPosition(0, std::max(0.0F, kMargin + actionSize.height / 2 - y));
+    placeSideBySide(*btnCreate, *btnCancel, actionSize, y - actionSize.height / 2);
+    return y - actionSize.height;
 }
 
 void GUICreateRoom::showGUI(LobbyLevel forLevel) {

@@ -33,6 +33,8 @@ private:
     };
 
     void addOptions();
+    // Returns the lower edge of the last row.
+    float placeRows(float top, float rowHeight);
     int getBet(int index) const;
     void tryBet(int index);
     void selectTime(int index);

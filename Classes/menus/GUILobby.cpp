@@ -140,9 +140,16 @@ void GUILobby::layOutTabs() {
         tab.rightIcon->setPosition(width - iconX, kTabHeight / 2);
         tab.leftIcon->setVisible(showsIcons);
         tab.rightIcon->setVisible(showsIcons);
-        if (showsIcons) tab.button->getLabel()->keepWithin({width - 4 * iconX, kTabHeight});
         x += width;
     }
+
+    // The names share the scale at which the longest fits between its badges.
+    const float room = width - (showsIcons ? 4 * iconX : 0) - kGap;
+    float scale = 1;
+    for (const Tab& tab : tabs) {
+        scale = std::min(scale, ZUtility::fitRec(tab.button->getLabel(), room, kTabHeight));
+    }
+    for (const Tab& tab : tabs) tab.button->getLabel()->setScale(scale);
 }
 
 void GUILobby::showGUI() {

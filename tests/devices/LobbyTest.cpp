@@ -130,6 +130,8 @@ TEST_F(Lobby, ABeginnerSeesTheExpertRoomsButIsKeptOutOfThem) {
 
 TEST_F(Lobby, ANewRoomHasTheChoicesOfTheDialogWhichOutlastACancel) {
     Device& host = arriveInLobby({.name = "Host", .money = 6'000});
+    // In a square window the dialog has the least room.
+    host.resize(900, 900);
     host.press("LABEL_CREATE_ROOM");
     for (const char* choice : {"90 s", "3", "$1.000", "LABEL_CANCEL_NORMAL"}) host.press(choice);
     host.press("LABEL_CREATE_ROOM");

@@ -19,6 +19,8 @@ inline constexpr engine::Rgba kChosen{255, 255, 255, 100};  // The selected tab 
 inline constexpr engine::Rgba kWeak{204, 204, 99, 100};
 inline constexpr engine::Rgba kStrong{66, 66, 33, 100};
 inline constexpr engine::Rgba kDim{0, 0, 0, 200};
+// Under a dialog whose see-through buttons would otherwise show the texts of the screen below.
+inline constexpr engine::Rgba kDeepDim{0, 0, 0, 240};
 
 inline constexpr engine::Rgb kButtonText{254, 246, 107};
 inline constexpr engine::Rgb kTitleText{255, 150, 0};
