@@ -33,6 +33,7 @@ protected:
     // These keep every device running meanwhile, so that the server drops none for its silence.
     void await(const std::function<bool()>& condition);
     void awaitText(Device& device, const std::string& part);
+    void awaitLobby(Device& device);
     // Both return the number of the room.
     std::string awaitRoom(Device& device);
     // From the main menu or the lobby; `choices` are the buttons to press in the dialog.
@@ -46,7 +47,5 @@ protected:
     TempDir folder;
 
 private:
-    void awaitLobby(Device& device);
-
     std::deque<Device> devices;
 };

@@ -43,6 +43,10 @@ std::optional<engine::ScreenElement> findElement(const std::string& what) {
         const std::string shown = element->node->getShownText();
         if (shown == text || shown == what || (picture && picture->node == element->node)) return *element;
     }
+    // A command is one line, so a text of several may be named by its first.
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+        if (element->node->getShownText().starts_with(what + '\n')) return *element;
+    }
     return std::nullopt;
 }
 

@@ -1,0 +1,179 @@
+// A scripted client, in the rival's seat or watching, against an honest device.
+
+#include <cmath>
+#include <limits>
+
+#include "RoomClient/NetworkLogic.h"
+#include "game/BoardState.h"
+#include "game/GameEvents.h"
+#include "rules/LogicManager.h"
+#include "tests/devices/Match.h"
+
+namespace {
+
+using RoomService::Common::Byte;
+
+struct Forgery {
+    const char* what;
+    GameEventCode code;
+    Hashtable payload{};
+};
+
+// Points are the sender's: its pawn on the left, one step up.
+constexpr Move kPawnStep{{3, 0}, {4, 0}};
+
+Hashtable boardAfterAMove() {
+    LogicManager rules;
+    rules.initNewGame(0);
+    rules.applyMove({{3, 8}, {4, 8}}, "", "");
+    return encodeBoardState({.sides = {{{60, 900, 0}, {60, 900, 0}}}, .board = rules.takeSnapshot()});
+}
+
+class OnlineForgery : public Match {
+protected:
+    NetworkLogic& sneakIn() {
+        NetworkLogic& forger =
+            forgers.emplace_back(RoomServiceSettings{.nameServerAddress = server.address()});
+        forger.client.setAutoJoinLobby(false);
+        forger.client.getLocalPlayer().setName("id-of-Ann");  // An id proves nothing.
+        forger.connect("forger" + std::to_string(forgers.size()));
+        pumpUntil([&] { return forger.getState() == State::Connected; });
+        forger.client.opJoinRoom(room);
+        pumpUntil([&] { return forger.getState() == State::InRoom; });
+        return forger;
+    }
+
+    void pumpUntil(const std::function<bool()>& condition) {
+        await([&] {
+            for (NetworkLogic& forger : forgers) forger.run();
+            return condition();
+        });
+    }
+
+    static void send(NetworkLogic& forger, GameEventCode code, const Hashtable& payload = {}) {
+        forger.sendEvent(static_cast<Byte>(code), payload);
+        forger.run();
+    }
+
+    // Returns when Ann has heard all that the rival has sent.
+    void flush() {
+        const std::string line = "line " + std::to_string(++lines) + ".";
+        send(*rival, GameEventCode::Chat, encodeChat(line));
+        pumpUntil([&] { return ann->state().showsText(line); });
+    }
+
+    void sitDownWithForger() {
+        ann = &arrive({"Ann"});
+        room = createRoom(*ann);
+        rival = &sneakIn();
+        send(*rival, GameEventCode::Ready, encodeReady({7, std::nullopt}));
+        flush();
+        ann->press("LABEL_READY");
+        ann->step(3);
+        ASSERT_EQ(ann->state().turn, 0) << "only the master client counts the games";
+    }
+
+    void expectNoEffect(const std::vector<Forgery>& forgeries) {
+        const DeviceState before = ann->state();
+        for (const Forgery& forgery : forgeries) {
+            send(*rival, forgery.code, forgery.payload);
+            flush();
+            expectSame(before, forgery.what);
+        }
+    }
+
+    void expectSame(const DeviceState& before, const char* what) {
+        const DeviceState now = ann->state();
+        EXPECT_EQ(std::tie(now.playing, now.board, now.turn, now.money, now.screens),
+                  std::tie(before.playing, before.board, before.turn, before.money, before.screens))
+            << what;
+    }
+
+    NetworkLogic* rival = nullptr;
+
+private:
+    std::deque<NetworkLogic> forgers;
+    int lines = 0;
+};
+
+TEST_F(OnlineForgery, ARivalsForgedUntimelyIllegalOrMalformedEventsChangeNothing) {
+    ASSERT_NO_FATAL_FAILURE(sitDownWithForger());
+    using enum GameEventCode;
+    expectNoEffect({
+        {"a move out of turn", MoveChess, encodeMove({kPawnStep, 900})},
+        {"a draw that nobody offered", AnswerADraw, encodeAnswer(true)},
+        {"a claim to have won", GameResult, encodeResult({::GameResult::Win, 0})},
+        {"a result of another game", GameResult, encodeResult({::GameResult::Draw, 5})},
+        {"a board state unasked for", BoardState, boardAfterAMove()},
+        {"a Ready in mid-game", Ready, encodeReady({})},
+        {"an unknown event", static_cast<GameEventCode>(11)},
+    });
+
+    tapMove(*ann, "e3e4");
+    const int kHuge = std::numeric_limits<int>::min();
+    expectNoEffect({
+        {"a take-back that nobody asked for", AnswerPreviousMove, encodeAnswer(true)},
+        {"an illegal move", MoveChess, encodeMove({{{3, 0}, {5, 0}}, 900})},
+        {"a move of the other side's piece", MoveChess, encodeMove({{{6, 0}, {5, 0}}, 900})},
+        {"a move from an empty point", MoveChess, encodeMove({{{4, 4}, {5, 4}}, 900})},
+        {"a move off the board", MoveChess, encodeMove({{{kHuge, 0}, {4, 99}}, 900})},
+        {"a promotion in Chinese chess", MoveChess, encodeMove({{{3, 0}, {4, 0}, ChessType::Rook}, 900})},
+        {"a short move", MoveChess, {{Byte{0}, std::vector<int>{0, 3, 0}}}},
+        {"a move of text", MoveChess, {{Byte{0}, "0 3 0 4"}}},
+        {"an empty move", MoveChess},
+    });
+
+    // A legal move counts, and the absurd time that comes with it does not.
+    send(*rival, MoveChess, encodeMove({kPawnStep, 1e9F}));
+    flush();
+    ann->step(30);
+    EXPECT_TRUE(ann->state().playing);
+    EXPECT_EQ(ann->state().turn, 0);
+
+    send(*rival, Resignation);
+    flush();
+    const std::int64_t money = ann->state().money;
+    EXPECT_EQ(money, kMoney + kPrize);
+    expectNoEffect({{"a second resignation", Resignation}});
+}
+
+TEST_F(OnlineForgery, AWatcherHasNoSay) {
+    ASSERT_NO_FATAL_FAILURE(sitDownWithForger());
+    tapMove(*ann, "e3e4");
+    confirm(*ann, "LABEL_DRAW");
+    NetworkLogic& watcher = sneakIn();
+    const DeviceState before = ann->state();
+
+    using enum GameEventCode;
+    send(watcher, MoveChess, encodeMove({kPawnStep, 900}));
+    send(watcher, AnswerADraw, encodeAnswer(true));
+    send(watcher, AskForADraw);
+    send(watcher, BoardState, boardAfterAMove());
+    send(watcher, GameResult, encodeResult({::GameResult::Lose, 0}));
+    send(watcher, Resignation);
+    send(watcher, Chat, encodeChat("heckle"));
+    watcher.opLeaveRoom();
+    pumpUntil([&] { return !watcher.client.getIsInGameRoom() && watcher.getState() != State::LeavingRoom; });
+    flush();
+
+    expectSame(before, "a watcher's events");
+    EXPECT_FALSE(ann->state().showsText("heckle"));
+    EXPECT_FALSE(ann->state().showsText(ann->text("MESSAGE_ASK_FOR_A_DRAW")));
+}
+
+TEST_F(OnlineForgery, APlayerWhoComesBackTakesOnlyAPossibleBoardState) {
+    ASSERT_NO_FATAL_FAILURE(sitDownWithForger());
+    dropConnection(*ann);
+    comeBack(*ann);
+
+    Hashtable kingless = boardAfterAMove();
+    kingless.put(Byte{1}, Hashtable{});
+    expectNoEffect({{"a side without pieces", GameEventCode::BoardState, kingless},
+                    {"a result that is none", GameEventCode::GameResult, {{Byte{0}, 3}}}});
+
+    send(*rival, GameEventCode::BoardState, boardAfterAMove());
+    flush();
+    EXPECT_EQ(ann->state().board[4], "........P");
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// Broken connections and minimised windows in mid-game.
+
+#include "tests/devices/Match.h"
+
+namespace {
+
+using OnlineRejoin = Match;
+
+TEST_F(OnlineRejoin, APlayerComesBackOnEitherTurnAndLearnsWhatWasRevealedMeanwhile) {
+    sitDown({}, "2");
+    startGame();
+    dropConnection(*ann);
+    comeBack(*ann);
+    say(*bob, "there you are");
+    awaitText(*ann, "there you are");
+    play("b2b9");
+
+    dropConnection(*ann);
+    tapMove(*bob, "b2b9");
+    comeBack(*ann);
+    awaitAgreement();
+    play("a3a4 a6a5");
+}
+
+TEST_F(OnlineRejoin, APlayerWhoIsBackCannotMoveUntilTheRivalHasAnswered) {
+    begin();
+    const auto opening = ann->state().board;
+    bob->background();
+    dropConnection(*ann);
+    comeBack(*ann);
+    tapMove(*ann, "a3a4");
+    EXPECT_EQ(ann->state().board, opening);
+
+    bob->foreground();
+    say(*bob, "go on");
+    awaitText(*ann, "go on");
+    play("a3a4");
+}
+
+TEST_F(OnlineRejoin, WhenBothWereAwayEveryoneFollowsTheFirstOneBack) {
+    begin("a3a4");
+    Device& watcher = joinAsWatcher();
+    awaitAgreement();
+    const auto position = ann->state().board;
+    dropConnection(*ann);
+    tapMove(*bob, "a3a4");
+    await([&] { return watcher.state().board != position; });
+    dropConnection(*bob);
+
+    comeBack(*ann);
+    comeBack(*bob);
+    awaitAgreement();
+    EXPECT_EQ(ann->state().board, position);
+    play("c6c5 c3c4");
+}
+
+TEST_F(OnlineRejoin, AGameThatEndedMeanwhileIsSettledAlikeEvenIfTheWinnerDropsToo) {
+    begin("b2e2 d9e8 e2e6 e8d9 h2h4 a6a5");
+    dropConnection(*bob);
+    tapMove(*ann, "h4e4");
+    expectWon(*ann);
+    dropConnection(*ann);
+
+    comeBack(*bob);
+    comeBack(*ann);
+    awaitEnd();
+    expectWon(*ann);
+    expectLost(*bob);
+}
+
+TEST_F(OnlineRejoin, APlayerWhoDropsAfterReadyComesBackToTheGameThatTheRivalStarted) {
+    sitDown();
+    bob->press("LABEL_READY");
+    awaitMessage(*ann, "MESSAGE_COUNTDOWN_MY_READY");
+    dropConnection(*bob);
+    ann->press("LABEL_READY");
+    tapMove(*ann, "a3a4");
+    comeBack(*bob);
+    awaitAgreement();
+    play("a6a5");
+}
+
+TEST_F(OnlineRejoin, ADropWithNoTimeLeftToComeBackLosesAtOnce) {
+    begin("a3a4");
+    bob->step(55);
+    bob->cut();
+    awaitMessage(*bob, "MESSAGE_DISCONNECTED");
+    EXPECT_TRUE(bob->state().shows("lobby"));
+    expectLost(*bob);
+    ann->step(63);
+    expectWon(*ann);
+}
+
+TEST_F(OnlineRejoin, GivingUpOrFindingTheRoomGoneLosesTheGameOnce) {
+    begin("a3a4");
+    server.kill();
+    for (Device* player : {ann, bob}) {
+        awaitMessage(*player, "MESSAGE_RECONNECTION");
+        player->press("LABEL_OK");
+        awaitText(*player, player->text("LABEL_CANCEL"));
+        EXPECT_TRUE(player->state().playing);
+    }
+
+    ann->press("LABEL_CANCEL");
+    EXPECT_TRUE(ann->state().shows("portal"));
+    expectLost(*ann);
+
+    server.restart();
+    bob->press("LABEL_OK");
+    awaitMessage(*bob, "MESSAGE_REJOIN_FAIL");
+    EXPECT_TRUE(bob->state().shows("lobby"));
+    expectLost(*bob);
+}
+
+TEST_F(OnlineRejoin, AShortAbsenceCostsTimeAndALongOneTheGameAndTheSeat) {
+    begin("a3a4");
+    const auto stayAway = [&](double seconds) {
+        bob->background();
+        bob->step(seconds);
+        bob->foreground();
+    };
+    stayAway(30);
+    EXPECT_TRUE(bob->state().playing);
+    EXPECT_TRUE(bob->state().showsText("14':2") || bob->state().showsText("14':30s")) << bob->state();
+
+    stayAway(31);
+    expectLost(*bob);
+    EXPECT_TRUE(bob->state().shows("lobby"));
+    awaitMessage(*ann, "MESSAGE_OPPONENT_LEAVING");
+    expectWon(*ann);
+}
+
+TEST_F(OnlineRejoin, ARivalWhoResignedDuringALongAbsenceIsTheOneWhoLost) {
+    begin("a3a4");
+    Device& watcher = joinAsWatcher();
+    awaitAgreement();
+    ann->background();
+    confirm(*bob, "LABEL_LOSE");
+    awaitMessage(watcher, "MESSAGE_RESIGN");
+    ann->step(70);
+    ann->foreground();
+    expectWon(*ann);
+    expectLost(*bob);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// What no button of the desktop game leads to: the platform's sign-in, a stored stake, the developer panels.
+
+#include "framework/shell/CrossPlatform.h"
+#include "game/GUIManager.h"
+#include "game/GameManager.h"
+#include "game/Messages.h"
+#include "match/GUIDebug.h"
+#include "match/GUIMessage.h"
+#include "menus/GUIPortal.h"
+#include "services/JNIConnection.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+using Manager = GameFixture;
+
+void storeOwn(const std::string& key, std::int64_t value) {
+    CrossPlatform::setLongLongForKey(CrossPlatform::getDeviceId() + key, value);
+}
+
+std::shared_ptr<PlayerInfo> stored() {
+    return game().getStoredMyInfo(CrossPlatform::getDeviceId());
+}
+
+TEST_F(Manager, TheFirstSignInMergesTheLargerAmountsAndNoLaterOneDoes) {
+    storeOwn("UserMoney", 5'000);
+    storeOwn("UserExp", 900);
+    CrossPlatform::setLongLongForKey("cloudUserMoney", 20'000);
+    launch();
+
+    JNIConnection::onFinishAuthenLocalPlayer(false, "Nobody", "cloud", "");
+    EXPECT_EQ(stored()->money, 5'000);
+    JNIConnection::onFinishAuthenLocalPlayer(true, "Mei", "cloud", "");
+    EXPECT_EQ(std::pair(stored()->money, stored()->exp), std::pair(20'000L, 900L));
+    EXPECT_EQ(stored()->avatar, "Mei");
+    EXPECT_TRUE(shows("Mei") && shows("20.000"));
+
+    game().changeMyMoney(-19'000);
+    JNIConnection::onFinishAuthenLocalPlayer(true, "Mei", "cloud", "");
+    EXPECT_EQ(stored()->money, 1'000);
+}
+
+TEST_F(Manager, TheOwnChoiceOfNameOutranksTheSocialNetworkWhichOutranksTheSignIn) {
+    launch();
+    const auto names = [] { return std::pair(game().myInfo->name, stored()->name); };
+    game().updateFacebookInfo("Social", "data:,");
+    JNIConnection::onFinishAuthenLocalPlayer(true, "Platform", "cloud", "");
+    EXPECT_EQ(names(), std::pair(std::string("Social"), std::string("Social")));
+
+    game().changeNameManual("Own");
+    game().updateFacebookInfo("Renamed", "data:,");
+    EXPECT_EQ(names(), std::pair(std::string("Own"), std::string("Own")));
+}
+
+TEST_F(Manager, AStakeFoundInTheStoreIsTakenOnceAtTheStart) {
+    storeOwn("UserMoney", 5'000);
+    storeOwn("UserExp", 30);
+    storeOwn("TimeEnterBackground", 1);
+    storeOwn("LastBetMoney", 1'000);
+    storeOwn("LastBetExp", 100);
+    launch();
+    game().initData();
+    EXPECT_EQ(std::pair(stored()->money, stored()->exp), std::pair(4'000L, 0L));
+}
+
+TEST_F(Manager, TheCheatPanelOpensFromTheConsoleAndItsNumbersAreClamped) {
+    launch();
+    screens().debug->appendMessage("too early");
+    screens().debug->showGUI();
+    press("Clear");
+    screens().debug->appendMessage("hello");
+    EXPECT_TRUE(shows("hello") && !shows("too early"));
+
+    press("Cheat");
+    for (const auto& [box, text] :
+         {std::pair{"Cheat Money", "99999999999999999999999"}, {"Cheat Exp", "-4"}, {"Cheat Name", "Root"}}) {
+        press(box);
+        device.typeText(text);
+    }
+    press("LABEL_OK");
+    EXPECT_EQ(std::pair(stored()->money, stored()->exp), std::pair(9'999'999'999L, 0L));
+    EXPECT_TRUE(shows("Root"));
+    EXPECT_NE(stored()->name, "Root");
+}
+
+using MessageBox = GameFixture;
+
+TEST_F(MessageBox, ANewMessageReplacesTheCallbacksAndACallbackMayShowTheNext) {
+    launch();
+    std::string ran;
+    showNotice("TITLE_CONFIRM", std::string("first"), [&] { ran += "first "; });
+    showConfirm(
+        "TITLE_CONFIRM", std::string("second"), [&] { ran += "ok "; }, {},
+        [&] { showNotice("TITLE_CONFIRM", std::string("third"), [&] { ran += "third"; }); });
+    press("LABEL_PRACTICE");
+    EXPECT_TRUE(screens().portal->isShown());
+    press("LABEL_OPTION");
+    EXPECT_FALSE(shows("LABEL_OPTION"));
+    press("LABEL_OK");
+    EXPECT_EQ(ran, "third");
+    EXPECT_FALSE(screens().message->isShown());
+}
+
+TEST_F(MessageBox, AWaitGivesUpAfterFortySecondsButNotOverTheShop) {
+    launch();
+    game().gotoShop();
+    showWaiting("TITLE_WAITING", "MESSAGE_JOINING_ROOM");
+    device.step(100);
+    screens().hideAllGUI();
+    device.step(39);
+    EXPECT_TRUE(shows("MESSAGE_JOINING_ROOM"));
+    device.step(3);
+    EXPECT_TRUE(shows("MESSAGE_DISCONNECTED"));
+}
+
+}  // namespace
