@@ -70,14 +70,16 @@ TEST_F(PictureLoading, ADataAddressCarriesItsPicture) {
 TEST_F(PictureLoading, WhatCannotBeUsedGivesTheFallbackAndLeavesNoFile) {
     const std::string localFile = "file://" + (folder / kIcon).string();
     server.answer("/page", "<html>Please sign in</html>");
-    server.answer("/huge", png(engine::kMaxPictureSide + 1, 1));
+    server.answer("/huge", png(engine::TextureCache::kMaxForeignSide + 1, 1));
+    server.answer("/heavy", photo + std::string(ZDownloadFile::kMaxFileBytes, ' '));
     server.answer("/away", "", 302, "Location: " + localFile + "\r\n");
     server.answerRaw("/cut", "HTTP/1.1 200 OK\r\nContent-Length: 99999\r\n\r\n" + photo);
     image.fallbackName = ZImage::kDefaultAvatar;
     image.targetSize = kBox;
 
-    for (const std::string& url : {server.url("/absent"), server.url("/page"), server.url("/huge"),
-                                   server.url("/away"), server.url("/cut"), localFile}) {
+    for (const std::string& url :
+         {server.url("/absent"), server.url("/page"), server.url("/huge"), server.url("/heavy"),
+          server.url("/away"), server.url("/cut"), localFile}) {
         image.initWithName(kIcon);
         image.setScale(1);
         image.initWithURL(url, "avatar");
@@ -85,6 +87,25 @@ TEST_F(PictureLoading, WhatCannotBeUsedGivesTheFallbackAndLeavesNoFile) {
         EXPECT_EQ(image.getWidth(), kBox.width) << url;
         EXPECT_FALSE(std::filesystem::exists(folder / "avatar")) << url;
     }
+}
+
+TEST_F(PictureLoading, OnlyTheLatestDownloadsStayCachedAndWhatIsShownStaysShown) {
+    const auto download = [&](ZImage& into, const std::string& fileName) {
+        into.initWithURL(server.url("/photo"), fileName);
+        finishDownload(fileName);
+    };
+    const auto isCached = [&](const std::string& fileName) {
+        return device.getTextures().find((folder / fileName).string()) != nullptr;
+    };
+    ZImage passing(kIcon);
+    download(image, "first");
+    for (std::size_t i = 0; i < engine::TextureCache::kKeptForeignTextures; ++i)
+        download(passing, std::to_string(i));
+
+    EXPECT_FALSE(isCached("first"));
+    EXPECT_TRUE(isCached("0"));
+    EXPECT_TRUE(device.getTextures().find(kIcon));
+    EXPECT_EQ(image.getPicture().getSize(), kPhoto);
 }
 
 TEST_F(PictureLoading, AFileNameCannotLeaveTheWritableFolder) {

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Utf8.h"
+#include "engine/text/Font.h"
+#include "framework/text/ZLanguageMgr.h"
+#include "framework/text/ZLocalizedString.h"
+
 namespace {
 
 using Texts = std::map<std::string, std::string>;
@@ -53,6 +58,30 @@ TEST_P(LanguageTexts, HaveTheEnglishKeysWithEachPlaceholderOnce) {
         // Only the first occurrence is ever filled.
         for (const auto& name : placeholders)
             EXPECT_EQ(placeholders.count(name), 1U) << name << " in " << key;
+    }
+}
+
+TEST_P(LanguageTexts, ReachTheGameWholeAndHaveAGlyphForEveryCharacter) {
+    const LanguageId language = ZLanguageMgr::getLanguageTypeFromCode(GetParam());
+    ZLanguageMgr::getInstance()->setCurLanguage(language);
+
+    std::string shown = ZLanguageMgr::getLanguageNameFromType(language);
+    for (const auto& [key, written] : textsOf(GetParam())) {
+        static const std::regex kLineBreak(R"(\\n)");
+        const std::string text = ZLocalizedString(key);
+        EXPECT_EQ(text, std::regex_replace(written, kLineBreak, "\n")) << key;
+        shown += text;
+    }
+
+    const std::u32string decoded = engine::utf8::decode(shown);
+    ASSERT_EQ(engine::utf8::encode(decoded), shown) << "a text is not UTF-8";
+    const std::set<char32_t> characters(decoded.begin(), decoded.end());
+    engine::FontCache fonts;
+    for (const std::string& file : {ZLanguageMgr::FONT_60, ZLanguageMgr::FONT_100, ZLanguageMgr::FONT_TTF}) {
+        const auto font = fonts.get(file);
+        ASSERT_TRUE(font) << file;
+        for (const char32_t code : characters)
+            EXPECT_TRUE(font->hasGlyph(code)) << file << " lacks " << engine::utf8::encode({&code, 1});
     }
 }
 

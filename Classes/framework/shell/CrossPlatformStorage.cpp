@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 
-#include <fmt/core.h>
-
 #include "framework/shell/BridgeCall.h"
 #include "framework/shell/CrossPlatform.h"
+#include "framework/util/ZUtility.h"
 
 namespace {
 
@@ -14,10 +13,6 @@ template <typename Integer>
 Integer getInteger(const std::string& key, Integer fallback) {
     const std::string text = CrossPlatform::getKeychainData(key, std::to_string(fallback));
     return static_cast<Integer>(std::strtoll(text.c_str(), nullptr, 10));
-}
-
-std::string floatText(float value) {
-    return fmt::format("{:g}", value);
 }
 
 }  // namespace
@@ -51,7 +46,7 @@ bool CrossPlatform::getBoolForKey(const std::string& key, bool fallback) {
 }
 
 float CrossPlatform::getFloatForKey(const std::string& key, float fallback) {
-    return std::strtof(getKeychainData(key, floatText(fallback)).c_str(), nullptr);
+    return std::strtof(getKeychainData(key, ZUtility::toString(fallback)).c_str(), nullptr);
 }
 
 void CrossPlatform::setKeychainData(const std::string& key, const std::string& value) {
@@ -75,5 +70,5 @@ void CrossPlatform::setBoolForKey(const std::string& key, bool value) {
 }
 
 void CrossPlatform::setFloatForKey(const std::string& key, float value) {
-    setKeychainData(key, floatText(value));
+    setKeychainData(key, ZUtility::toString(value));
 }

@@ -10,8 +10,10 @@ ZDownloadFile* ZDownloadFile::getInstance() {
     return instance.get();
 }
 
-ZDownloadFile::ZDownloadFile() : downloader(std::make_shared<engine::Downloader>()) {
-    downloader->onSuccess = [this](const engine::DownloadTask& task) { onSuccess(task); };
+ZDownloadFile::ZDownloadFile()
+    : downloader(std::make_shared<engine::Downloader>(engine::TransferLimits{.bytes = kMaxFileBytes})) {
+    downloader->onSuccess = std::bind_front(&ZDownloadFile::onSuccess, this);
+    downloader->onProgress = std::bind_front(&ZDownloadFile::onProgress, this);
     downloader->onError = [this](const engine::DownloadTask& task, engine::DownloadError, int,
                                  const std::string& text) { onError(task, text); };
 }

@@ -1,6 +1,8 @@
 // Fetches files into the writable folder in the background.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +16,9 @@ struct DownloadTask;
 class ZDownloadFile {
 public:
     using Callback = std::function<void()>;
+
+    // Ample for an avatar, which is all that the game downloads.
+    static constexpr std::size_t kMaxFileBytes = 512 << 10;
 
     static ZDownloadFile* getInstance();
 
@@ -30,6 +35,9 @@ public:
 private:
     void onSuccess(const engine::DownloadTask& task);
     void onError(const engine::DownloadTask& task, const std::string& text);
+    // Nothing shows the progress of a download.
+    void onProgress(const engine::DownloadTask& /*task*/, std::int64_t /*received*/, std::int64_t /*total*/) {
+    }
     void endTask(const std::string& taskId);
 
     std::shared_ptr<engine::Downloader> downloader;

@@ -16,11 +16,6 @@ engine::TextureCache& textures() {
     return engine::Engine::get().getTextures();
 }
 
-void whenLoaded(const std::string& path, engine::TextureCache::Callback done) {
-    if (const engine::TexturePtr cached = textures().find(path)) return done(cached);
-    textures().loadAsync(path, std::move(done));
-}
-
 // The secure and the plain address of a picture share one file.
 std::string avatarFileName(const std::string& url) {
     return ZUtility::toString(ZUtility::encodeCRC(ZUtility::replaceString(url, "https", "http")));
@@ -44,7 +39,8 @@ void ZImage::initWithPicture(const engine::Picture& picture) {
 void ZImage::initFromCache(const std::string& path) {
     request.renew();
     loadingPath = path;
-    whenLoaded(path, request.guard([this](const auto& texture) { loadingNCallBack(texture); }));
+    if (const engine::TexturePtr cached = textures().find(path)) return loadingNCallBack(cached);
+    textures().loadAsync(path, request.guard([this](const auto& texture) { loadingNCallBack(texture); }));
 }
 
 void ZImage::initWithURL(const std::string& url, const std::string& fileName) {
@@ -79,7 +75,8 @@ void ZImage::finishDownload(const std::string& path) {
     logging::debug("finish download image {}", path);
     if (!engine::files::exists(path)) return loadingNCallBack(nullptr);
     loadingPath = path;
-    whenLoaded(path, request.guard([this](const auto& texture) {
+    if (const engine::TexturePtr cached = textures().find(path)) return loadingNCallBack(cached);
+    textures().loadForeignAsync(path, request.guard([this](const auto& texture) {
         // What is no picture, such as a hotel's login page, must not stand in for the address for ever.
         std::error_code ignored;
         if (!texture) std::filesystem::remove(loadingPath, ignored);

@@ -31,7 +31,8 @@ public:
     // At once from the texture cache, else after loading the file in the background.
     void initFromCache(const std::string& path);
 
-    // From `fileName` in the writable folder, downloaded first if it is not there.
+    // From `fileName` in the writable folder, downloaded first if it is not there. Addresses come from
+    // other players, so only a small picture is accepted.
     void initWithURL(const std::string& url, const std::string& fileName);
 
     // A player's picture, fitted into `box`; the default one for an empty or useless address.

@@ -44,10 +44,21 @@ TexturePtr TextureCache::find(const std::string& name) const {
 TexturePtr TextureCache::load(const std::string& file) {
     if (file.empty()) return nullptr;
     if (TexturePtr cached = find(file)) return cached;
-    return keep(makeLoader(file)());
+    return keep(makeLoader(file, kMaxPictureSide)());
 }
 
 void TextureCache::loadAsync(const std::string& file, Callback done) {
+    startLoading(file, kMaxPictureSide, std::move(done));
+}
+
+void TextureCache::loadForeignAsync(const std::string& file, Callback done) {
+    startLoading(file, kMaxForeignSide, [this, done = std::move(done)](const TexturePtr& texture) {
+        if (texture) noteForeign(texture->getName());
+        if (done) done(texture);
+    });
+}
+
+void TextureCache::startLoading(const std::string& file, int maxSide, Callback done) {
     auto& callbacks = waiting[file];
     callbacks.push_back(std::move(done));
     if (callbacks.size() > 1) return;
@@ -55,7 +66,7 @@ void TextureCache::loadAsync(const std::string& file, Callback done) {
     auto arrive = lifetime.guard([this, file](const TexturePtr& loaded) { deliver(file, loaded); });
     if (TexturePtr cached = find(file)) return main_thread::post([arrive, cached] { arrive(cached); });
     if (!worker) worker = std::make_unique<Worker>();
-    worker->post([arrive, loader = makeLoader(file)] {
+    worker->post([arrive, loader = makeLoader(file, maxSide)] {
         main_thread::post([arrive, loaded = loader()] { arrive(loaded); });
     });
 }
@@ -76,18 +87,26 @@ void TextureCache::waitForWorker() {
 }
 
 // The loader touches nothing of the cache itself, so it may run on any thread.
-std::function<TexturePtr()> TextureCache::makeLoader(const std::string& file) const {
-    return [file, pool = pool, key = packKey, isPremultiplied = packsPremultiplied]() -> TexturePtr {
+std::function<TexturePtr()> TextureCache::makeLoader(const std::string& file, int maxSide) const {
+    return [file, maxSide, pool = pool, key = packKey, isPremultiplied = packsPremultiplied]() -> TexturePtr {
         auto bytes = files::read(file);
         if (!bytes) return nullptr;
         const bool isPack = file.ends_with(kPackSuffix);
-        auto decoder = [bytes = std::move(*bytes), isPack, key, isPremultiplied] {
-            return isPack ? unpack(bytes, key, isPremultiplied) : decodeBitmap(bytes);
+        auto decoder = [bytes = std::move(*bytes), maxSide, isPack, key, isPremultiplied] {
+            return isPack ? unpack(bytes, key, isPremultiplied) : decodeBitmap(bytes, maxSide);
         };
         TexturePtr texture = makeTexture(file, std::move(decoder), pool);
         if (!texture) missing::report(missing::Kind::File, file);
         return texture;
     };
+}
+
+void TextureCache::noteForeign(const std::string& name) {
+    std::erase(foreignNames, name);
+    foreignNames.push_back(name);
+    if (foreignNames.size() <= kKeptForeignTextures) return;
+    remove(foreignNames.front());
+    foreignNames.pop_front();
 }
 
 // A texture that got there first stays, since sprites may show it already.

@@ -2,6 +2,8 @@
 // A file that cannot be loaded is recorded as missing, gives null and is tried again the next time.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +23,9 @@ class TextureCache {
 public:
     using Callback = std::function<void(const TexturePtr&)>;
 
+    static constexpr int kMaxForeignSide = 512;
+    static constexpr std::size_t kKeptForeignTextures = 32;
+
     TextureCache();
     ~TextureCache();
 
@@ -39,6 +44,10 @@ public:
     // A node passes `guard(...)`, so that nothing is delivered once it is gone.
     void loadAsync(const std::string& file, Callback done);
 
+    // The same for a picture that somebody else chose, and that must not cost much: one with a side longer
+    // than kMaxForeignSide pixels fails, and only the latest kKeptForeignTextures stay cached.
+    void loadForeignAsync(const std::string& file, Callback done);
+
     // Decodes a PNG or JPEG file held in memory and caches it under `name`, in place of what was there.
     // Null when it is no such file or has a side longer than `maxSide` pixels.
     TexturePtr add(const std::string& name, std::string_view file, int maxSide = kMaxPictureSide);
@@ -53,11 +62,14 @@ public:
     void waitForWorker();
 
 private:
-    std::function<TexturePtr()> makeLoader(const std::string& file) const;
+    void startLoading(const std::string& file, int maxSide, Callback done);
+    std::function<TexturePtr()> makeLoader(const std::string& file, int maxSide) const;
+    void noteForeign(const std::string& name);
     TexturePtr keep(const TexturePtr& texture);
     void deliver(const std::string& file, const TexturePtr& loaded);
 
     std::unordered_map<std::string, TexturePtr> textures;
+    std::deque<std::string> foreignNames;  // Oldest first.
     std::shared_ptr<PixelPool> pool;
     PackKey packKey;
     bool packsPremultiplied = true;
