@@ -59,6 +59,11 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        // Without these, probing for Wayland only makes its library print an error of its own.
+        if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("DISPLAY") &&
+            !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            failToOpen("there is no display");
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failToOpen(SDL_GetError());
         // SDL settles for a driver that shows nothing when it finds no desktop.
         if ((isVideoDriver("offscreen") || isVideoDriver("dummy")) &&

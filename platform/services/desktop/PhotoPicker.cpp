@@ -14,6 +14,7 @@ void PhotoPicker::pick() {
     };
     sheets.show({.content = {.titleKey = "SANDBOX_PHOTO_TITLE",
                              .textKey = "SANDBOX_PHOTO_TEXT",
+                             .quote = "\nPNG  ·  JPEG\n ",  // A slip large enough to aim at.
                              .buttons = SheetContent::Buttons::Cancel,
                              .isSandbox = false},
                  .onClosed = report,

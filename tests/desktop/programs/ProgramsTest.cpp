@@ -21,8 +21,9 @@ struct Outcome {
 };
 
 Outcome runToEnd(const std::vector<std::string>& command) {
-    ChildProcess process(command, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
-                         ChildProcess::Errors::ReadAsOutput);
+    ChildProcess process(
+        command, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"SDL_VIDEODRIVER", ""}},
+        ChildProcess::Errors::ReadAsOutput);
     Outcome outcome;
     while (const auto line = process.readLine()) outcome.lines.push_back(*line);
     outcome.status = process.wait();
@@ -47,6 +48,7 @@ TEST(ProgramsTest, AWrongOptionOrAnUnusableSettingIsOneLineAndAFailure) {
         {{"--profile", "two\nlines"}, "profile name"},
         {{"--profile", "busy"}, "in use"},
         {{"--profile", "broken"}, "damaged"},
+        {{}, "no display"},
     };
     for (const auto& [options, words] : cases) {
         std::vector<std::string> command{programPath("zelvane"), "--data-dir", data.path()};
@@ -71,6 +73,21 @@ TEST(ProgramsTest, CoinsAndTheGameTypeSurviveKillNine) {
     device.waitAndPress("LABEL_CANCEL");
     device.waitAndPress("LABEL_PRACTICE");
     EXPECT_EQ(device.waitForScreen("board").board.at(0), "XXXXKXXXX");
+}
+
+TEST(ProgramsTest, APlayerWhoIsSlowToPickAPhotoStaysConnected) {
+    const ServerProcess server;
+    Device device({.server = server.address()});
+    device.waitForText("MESSAGE_LOGIN_BONUS");
+    for (const char* what : {"LABEL_OK", "LABEL_SHOP", "180.000", "LABEL_OK", "LABEL_OK", "LABEL_OK",
+                             "Back.png", "DefaultAvatar.png", "LABEL_OK"}) {
+        device.press(what);
+        device.step(3);
+    }
+    const DeviceState before = device.waitForText("SANDBOX_PHOTO_TITLE");
+    device.step(60);
+    EXPECT_EQ(device.state().texts, before.texts);
+    EXPECT_EQ(device.state().connection, before.connection);
 }
 
 TEST(ProgramsTest, TheDriverRefusesWhatItCannotDoAndEndsWhenTheGameQuits) {
