@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr float kRowHeight = 88;
+// On the usual screens the last row in view is cut, which shows that the list goes on.
+constexpr float kRowHeight = 82;
 
 template <typename Cell>
 std::shared_ptr<CellAppearance> makeRow() {

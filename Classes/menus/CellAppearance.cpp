@@ -31,7 +31,7 @@ void CellAppearance::updateSize() {
 
 void CellAppearance::updatePosition() {
     const engine::Rect area = getFreeArea();
-    ZUtility::fitRec(preview.get(), area.width - kPreviewMargin, area.height);
+    ZUtility::fitRec(preview.get(), area.width - kPreviewMargin, area.height - kPreviewMargin, true);
     preview->setPosition(kPreviewMargin, area.center().y);
 }
 

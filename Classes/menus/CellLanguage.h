@@ -1,4 +1,4 @@
-// A row of the language list: a flag and the language's own name.
+// A row of the language list: a flag and a name.
 #pragma once
 
 #include "menus/CheckedCell.h"

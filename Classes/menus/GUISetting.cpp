@@ -74,7 +74,7 @@ void GUISetting::updateOrientationChanged() {
 void GUISetting::updateCtnBoardSizeAndPos() {
     if (!boardPreview) return;
     const float middle = ZUtility::getVisibleSize().width / 2;
-    ZUtility::fitRec(boardPreview, middle - 2 * kGap, kRowHeight);
+    ZUtility::fitRec(boardPreview, middle - 2 * kGap, kRowHeight, true);
     boardPreview->setPosition(middle + kGap, lookCaption->getPosition().y);
 }
 

@@ -19,7 +19,7 @@ constexpr float kMargin = 10;
 constexpr float kShopIconSize = 90;
 
 // The form: three lines of a caption and a field, then the button.
-constexpr float kFirstLineBelowTop = 190;
+constexpr float kFirstLineBelowTop = 160;
 constexpr float kLinePitch = 90;
 constexpr float kLineHeight = 80;
 constexpr float kCaptionWidth = 150;

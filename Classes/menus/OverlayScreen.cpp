@@ -4,6 +4,8 @@
 #include "framework/util/ZUtility.h"
 
 void OverlayScreen::addFrame(const std::string& title, engine::Rgb color, const std::string& fontFile) {
+    // Without a background of its own, the menu's texts would show through between these.
+    addBackground();
     addDimLayer();
     titleBar = ZTitleBar(*this, title, {}, color, fontFile);
 }

@@ -23,6 +23,12 @@ double bonusFactor(int amount) {
     return 1;
 }
 
+// The reader stops converting at the first bad cell, which would leave every later product without coins.
+template <typename Number>
+Number numberIn(csv::TypeData cell, csv::Type type) {
+    return cell.ProcessDataType(type) ? cell.as<Number>() : 0;
+}
+
 }  // namespace
 
 ShopConfig* ShopConfig::getInstance() {
@@ -32,7 +38,7 @@ ShopConfig* ShopConfig::getInstance() {
 
 ShopConfig::ShopConfig(const std::string& file) {
     csv::CsvReader reader;
-    reader.ParseCSVFile(file);  // One bad cell must not close the whole shop.
+    reader.ParseCSVFile(file);
     for (std::size_t row = 0; reader.dataStartRow + row < reader.rows.size(); ++row) {
         const auto cell = [&reader, row](const char* column) {
             return reader.GetContentForHeaderAt(column, row);
@@ -41,8 +47,8 @@ ShopConfig::ShopConfig(const std::string& file) {
         if (id.empty()) continue;
         products.push_back({.index = static_cast<int>(products.size()) + 1,
                             .id = id,
-                            .price = cell("ProductPrice").as<float>(),
-                            .value = cell("ProductValue").as<std::int32_t>(),
+                            .price = numberIn<float>(cell("ProductPrice"), csv::Type::Float),
+                            .value = numberIn<std::int32_t>(cell("ProductValue"), csv::Type::Int),
                             .note = cell("ProductNote").text});
     }
 }

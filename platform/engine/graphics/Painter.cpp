@@ -115,8 +115,12 @@ void Painter::dropOldStamps() {
         }
     }
     // Something that grows or spins needs a new stamp every frame, and hardly ever the old one again.
+    // An artwork that only its stamp still holds has no screen to come back with, and keeps its texture
+    // alive.
     std::erase_if(stamps, [&](const auto& entry) {
-        return entry.second.lastFrame != frameNumber && onScreen.contains(entry.first.artwork.get());
+        const ArtworkPtr& artwork = entry.first.artwork;
+        return entry.second.lastFrame != frameNumber &&
+               (onScreen.contains(artwork.get()) || artwork.use_count() == 1);
     });
 
     std::vector<decltype(stamps)::iterator> spare;

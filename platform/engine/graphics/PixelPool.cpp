@@ -18,4 +18,9 @@ void PixelPool::touch(const std::shared_ptr<const Bitmap>& bitmap) {
     }
 }
 
+void PixelPool::release(const std::shared_ptr<const Bitmap>& bitmap) {
+    const std::scoped_lock lock(mutex);
+    if (std::erase(oldestFirst, bitmap) > 0) pixelCount -= bitmap->pixels.size();
+}
+
 }  // namespace engine

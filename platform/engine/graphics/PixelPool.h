@@ -14,6 +14,9 @@ public:
     // Makes the bitmap the last one to be let go.
     void touch(const std::shared_ptr<const Bitmap>& bitmap);
 
+    // For a bitmap that nobody will ask for again. Null is ignored.
+    void release(const std::shared_ptr<const Bitmap>& bitmap);
+
 private:
     std::mutex mutex;
     std::deque<std::shared_ptr<const Bitmap>> oldestFirst;

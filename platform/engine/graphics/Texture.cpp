@@ -15,6 +15,10 @@ Texture::Texture(std::string name, Bitmap decoded, Decoder decoder, std::shared_
     this->pool->touch(shared);
 }
 
+Texture::~Texture() {
+    pool->release(bitmap.lock());
+}
+
 std::shared_ptr<const Bitmap> Texture::getBitmap() const {
     auto shared = bitmap.lock();
     if (!shared) {

@@ -23,6 +23,9 @@ public:
 
     // `decoded` is what `decoder` gives.
     Texture(std::string name, Bitmap decoded, Decoder decoder, std::shared_ptr<PixelPool> pool);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
 
     const std::string& getName() const { return name; }
     PixelRect getArea() const { return area; }

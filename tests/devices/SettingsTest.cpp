@@ -1,0 +1,83 @@
+// The screens that lie over the main menu: settings, language, appearance and help.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/devices/Club.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
+
+using Settings = Club;
+
+TEST_F(Settings, SoundLookAndLanguageAreKeptOverARestart) {
+    Device& device = arrive({"Ann"});
+    device.press("BtnSetting.png");
+    device.press("BtnOn.png");
+
+    device.press("Board0.jpg");
+    device.press("Board3.jpg");
+    device.press("BlackQueen_1.png");
+    device.press("Back.png");
+    device.waitAndPress("SANDBOX_ADVERT_TEXT");
+
+    device.press("Flag_en.png");
+    device.press("Flag_ru.png");
+    device.press("Back.png");
+    const DeviceState switched = device.state();
+    EXPECT_THAT(switched.screens, UnorderedElementsAre("portal", "setting"));
+    EXPECT_TRUE(switched.showsText("Настройки"));
+    EXPECT_TRUE(switched.showsText(device.text("LABEL_MATCHING"))) << "the menu below kept its language";
+    EXPECT_THAT(switched.missing, IsEmpty());
+
+    restart(device);
+    device.press("BtnSetting.png");
+    EXPECT_TRUE(device.state().showsText("Настройки"));
+    EXPECT_EQ(device.attempt("press BtnOff.png"), "");
+    EXPECT_EQ(device.attempt("press Board3.jpg"), "");
+    device.press("Back.png");
+    device.waitAndPress("SANDBOX_ADVERT_TEXT");
+    EXPECT_EQ(device.attempt("press BlackKing_1.png"), "");
+}
+
+TEST_F(Settings, TheListsWorkAfterARebuildATurnOfTheScreenAndAScroll) {
+    Device& device = arrive({"Ann"});
+    device.press("BtnSetting.png");
+    const auto choose = [&](const std::string& list, const std::string& row, float listX) {
+        device.press(list);
+        device.resize(1136, 640);
+        for (int pull = 0; pull < 3; ++pull) device.drag(listX, 30, listX, 450);
+        device.step(1);
+        device.press(row);
+        device.resize(640, 1136);
+        device.press("Back.png");
+    };
+    choose("Board0.jpg", "WhiteQueen_6.png", 800);
+    device.waitAndPress("SANDBOX_ADVERT_TEXT");
+    choose("Flag_en.png", "Flag_fr.png", 500);
+    choose("Flag_fr.png", "Flag_pt.png", 500);
+    choose("WhiteKing_6.png", "BlackQueen_5.png", 800);
+    device.waitAndPress("SANDBOX_ADVERT_TEXT");
+
+    EXPECT_TRUE(device.state().showsText("Portuguese"));
+    EXPECT_EQ(device.attempt("press BlackKing_5.png"), "");
+    EXPECT_THAT(device.state().missing, IsEmpty());
+}
+
+TEST_F(Settings, EachLinkOfTheHelpOpensItsAddressAndTheScreenStays) {
+    Device& device = arrive({"Ann"});
+    device.press("BtnHelp.png");
+    for (const char* what : {"LABEL_TITLE_RULES", "LABEL_FAN_PAGE", "LABEL_EMAIL", "LINK_RULES"})
+        device.press(what);
+
+    const DeviceState now = device.state();
+    EXPECT_THAT(now.opened,
+                ElementsAre(device.text("LABEL_FAN_PAGE"), StartsWith("mailto:"), device.text("LINK_RULES")));
+    EXPECT_TRUE(now.shows("help"));
+}
+
+}  // namespace
