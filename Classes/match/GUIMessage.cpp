@@ -18,6 +18,7 @@ namespace {
 constexpr float kWaitSeconds = 40;
 constexpr int kOkImageTag = 21;
 
+constexpr engine::Rgba kBandColor{30, 13, 10};
 constexpr float kButtonHeight = GameConst::GUI_MESSAGE_BTN_HEIGHT;
 constexpr float kGap = 20;
 constexpr float kTitleGap = 50;
@@ -46,6 +47,8 @@ void GUIMessage::showGUI(const std::string& title, const std::string& text, Mess
 
 void GUIMessage::initGUI() {
     background = addDimLayer(Button::Background);
+    band = addImage(ZCellColor::create({1, 1}, kBandColor));
+    band->touchable = false;
     titleLabel = addLabel("");
     titleLabel->setColor(theme::kDialogTitleText);
     messageLabel = addLabel("");
@@ -118,7 +121,8 @@ void GUIMessage::updateOrientationChanged() {
 void GUIMessage::fitScreen() {
     const auto [width, height] = ZUtility::getVisibleSize();
     const float rowHeight = imgWaiting->isVisible() ? imgWaiting->getHeight() : kButtonHeight;
-    const float lowestTop = kGap + rowHeight + (btnOption->isVisible() ? kGap + kButtonHeight : 0) + kGap;
+    const float roomForButtons =
+        kGap + rowHeight + (btnOption->isVisible() ? kGap + kButtonHeight : 0) + kGap;
 
     messageLabel->setScale(1);
     float messageBottom = height / 2 + rowHeight / 2 + kGap;
@@ -127,12 +131,17 @@ void GUIMessage::fitScreen() {
     if (titleBottom > highestTitle) {
         titleBottom = highestTitle;
         const float messageTop = titleBottom - kCrowdedTitleGap;
-        ZUtility::fitRec(messageLabel, width, std::max(messageTop - lowestTop, 1.0F));
+        ZUtility::fitRec(messageLabel, width, std::max(messageTop - roomForButtons, 1.0F));
         messageBottom = messageTop - messageLabel->getHeight();
     }
     titleLabel->setPosition(width / 2, titleBottom);
     messageLabel->setPosition(width / 2, messageBottom);
     placeButtons(messageBottom - kGap - rowHeight / 2);
+
+    const float top = titleBottom + titleLabel->getHeight() + kGap;
+    const float bottom = messageBottom - roomForButtons - kGap / 2;
+    band->updateSize({width, top - bottom});
+    band->setPosition(width / 2, (top + bottom) / 2);
 }
 
 void GUIMessage::placeButtons(float y) {

@@ -46,6 +46,7 @@ private:
     void placeButtons(float y);
 
     ZCellColor* background = nullptr;
+    ZCellColor* band = nullptr;  // Keeps the texts of the screen below from showing through the message.
     ZLabel* titleLabel = nullptr;
     ZLabel* messageLabel = nullptr;
     ZButtonLabel* btnOk = nullptr;
