@@ -34,7 +34,7 @@ std::string parseText(std::string_view written) {
     written = trimEnd(trimStart(trim(written, kBlanks), kQuote), ";");
     std::string text(written.substr(0, written.find(kQuote)));
     for (auto at = text.find(kLineBreak); at != kNone; at = text.find(kLineBreak, at)) {
-        text.replace(at, kLineBreak.size(), "\n");
+        text.replace(at, kLineBreak.size(), 1, '\n');
     }
     return text;
 }
