@@ -302,7 +302,7 @@ struct TransportPeer::Impl final : Link::Listener {
     std::size_t outgoingBytes = 0;
 
     int pingIntervalMs = 1'000;
-    int timeoutMs = 10'000;
+    int timeoutMs = 9'000;
     std::optional<Clock::time_point> awaitingSince;
     Clock::time_point lastReceipt;
     Clock::time_point lastPump;

@@ -128,7 +128,8 @@ public:
     void fetchServerTimestamp();
 
     // All in milliseconds. A server is pinged after an interval of silence (1 s), and given up
-    // when it leaves a connect, a handshake or a ping unanswered for the time-out (10 s).
+    // when it leaves a connect, a handshake or a ping unanswered for the time-out (9 s), so that
+    // 10 s of silence end a connection.
     int getTimePingInterval() const;
     void setTimePingInterval(int interval);
     int getDisconnectTimeout() const;

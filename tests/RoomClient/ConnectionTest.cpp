@@ -85,7 +85,7 @@ TEST_F(Connection, AServerThatGoesSilentTimesOut) {
     ServerProcess process;
     settings.nameServerAddress = process.address();
     Guest& ann = host("ann", "r");
-    EXPECT_LE(ann.client.getTimePingInterval() + ann.client.getDisconnectTimeout(), 11'000);
+    EXPECT_LE(ann.client.getTimePingInterval() + ann.client.getDisconnectTimeout(), 10'000);
 
     process.freeze();
     ann.client.setTimePingInterval(10);

@@ -228,12 +228,13 @@ TEST_F(PeerTest, AnswersEveryPingOfARegionAndRanksADeadOneLast) {
     const std::string region = address();
     peer.pingServer(region, 3);
     client.pumpUntil([&] { return client.pings.size() == 3; });
-    EXPECT_LT(client.pings.back(), 10'000U);
+    const auto timeOut = static_cast<unsigned>(client.peer.getDisconnectTimeout());
+    EXPECT_LT(client.pings.back(), timeOut);
 
     acceptor.close();
     peer.pingServer(region, 1);
     client.pumpUntil([&] { return client.pings.size() == 4; });
-    EXPECT_EQ(client.pings.back(), 10'000U);
+    EXPECT_EQ(client.pings.back(), timeOut);
 }
 
 }  // namespace
