@@ -17,7 +17,7 @@ constexpr int kEmptyRoomTtlMs = 10'000;
 NetworkLogic::NetworkLogic(RoomServiceSettings settings)
     : client(*this, settings.applicationId, kApplicationVersion,
              RoomService::Transport::ConnectionProtocol::Tcp, kWantsLobbyStats,
-             lb::RegionSelectionMode::SELECT),
+             lb::RegionSelectionMode::SELECT, settings.makePeer),
       settings(std::move(settings)) {
     client.getPeer().setTrustedFingerprint(this->settings.trustedFingerprint);
     client.setDebugOutputLevel(DebugLevel::Info);

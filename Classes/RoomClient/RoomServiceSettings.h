@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "RoomClient/LoadBalancing/Peer.h"
+
 struct RoomServiceSettings {
     // Players meet only those with the same id. It is never logged.
     std::string applicationId{};
@@ -15,4 +17,6 @@ struct RoomServiceSettings {
     // Runs before every connection attempt, so that the host can start a server of its own.
     // An address that it returns replaces `nameServerAddress` for that attempt.
     std::function<std::optional<std::string>()> beforeConnect{};
+    // Empty: TCP. A test can put a connection of its own under the whole game.
+    RoomService::LoadBalancing::PeerMaker makePeer{};
 };

@@ -50,6 +50,19 @@ std::optional<engine::ScreenElement> findElement(const std::string& what) {
     return std::nullopt;
 }
 
+engine::Vec2 findPoint(const std::string& what) {
+    const auto element = what.empty() ? std::nullopt : findElement(what);
+    if (!element) throw Refusal{"nothing visible shows " + what};
+    return element->box.center();
+}
+
+engine::Vec2 cellPoint(const std::string& arguments) {
+    const auto [row, col] = numbersIn<int, 2>(arguments);
+    require(BoardPoint{row, col}.isOnBoard(), "that point is off the board");
+    require(screens().board->isShown(), "the board is not shown");
+    return screens().board->cellCenter(row, col);
+}
+
 }  // namespace
 
 std::string Commands::run(const std::string& line) {
@@ -81,8 +94,8 @@ void Commands::carryOut(const std::string& name, const std::string& arguments, A
     if (name == "step") return step(arguments);
     if (name == "tap") return tap(arguments);
     if (name == "drag") return drag(arguments);
-    if (name == "press") return press(arguments);
-    if (name == "cell") return cell(arguments);
+    if (name == "press") return tapAndTell(findPoint(arguments), answer);
+    if (name == "cell") return tapAndTell(cellPoint(arguments), answer);
     if (name == "type") return device.typeText(arguments);
     if (name == "key") return key(arguments);
     if (name == "drop") return device.dropFile(arguments);
@@ -110,17 +123,10 @@ void Commands::drag(const std::string& arguments) {
     device.drag({fromX, fromY}, {toX, toY});
 }
 
-void Commands::press(const std::string& what) {
-    const auto element = what.empty() ? std::nullopt : findElement(what);
-    if (!element) throw Refusal{"nothing visible shows " + what};
-    device.tap(element->box.center());
-}
-
-void Commands::cell(const std::string& arguments) {
-    const auto [row, col] = numbersIn<int, 2>(arguments);
-    require(BoardPoint{row, col}.isOnBoard(), "that point is off the board");
-    require(screens().board->isShown(), "the board is not shown");
-    device.tap(screens().board->cellCenter(row, col));
+void Commands::tapAndTell(engine::Vec2 point, Answer& answer) {
+    const engine::Vec2 pixel = device.getSceneToScreen().apply(point);
+    answer.add("pixel", std::array{static_cast<int>(pixel.x), static_cast<int>(pixel.y)});
+    device.tap(point);
 }
 
 void Commands::key(const std::string& name) {

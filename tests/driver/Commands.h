@@ -22,8 +22,7 @@ private:
     void step(const std::string& arguments);
     void tap(const std::string& arguments);
     void drag(const std::string& arguments);
-    void press(const std::string& what);
-    void cell(const std::string& arguments);
+    void tapAndTell(engine::Vec2 point, Answer& answer);
     void key(const std::string& name);
     void resize(const std::string& arguments);
     void cut();

@@ -17,7 +17,7 @@ It reads one command a line and answers each with one line of JSON:
   step SECONDS              run that much game time, without sleeping
   tap X Y, drag X Y X Y     touches, in design units
   press WHAT                tap what shows the text of that key, that text or that picture
-  cell ROW COL              tap that point of the board
+  cell ROW COL              tap that point of the board; this and press answer the "pixel" tapped
   type TEXT, key back, key return
   resize W H, background, foreground
   drop FILE                 drop a file on the window

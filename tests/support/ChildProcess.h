@@ -29,6 +29,7 @@ public:
     // Nothing at the end of the output. Throws when the program stays silent for too long.
     std::optional<std::string> readLine();
 
+    pid_t id() const { return pid; }
     void signal(int number);
     // The exit status, or 128 plus the number of the signal that ended it. One that hangs is killed.
     int wait();

@@ -23,6 +23,11 @@ std::string errorIn(const std::string& answer) {
     return parse(answer)["error"].GetString();
 }
 
+ScreenPoint pixelIn(const std::string& answer) {
+    const rapidjson::Document document = parse(answer);
+    return {document["pixel"][0].GetInt(), document["pixel"][1].GetInt()};
+}
+
 std::vector<std::string> textsOf(const rapidjson::Value& list) {
     std::vector<std::string> texts;
     for (const auto& text : list.GetArray()) texts.emplace_back(text.GetString(), text.GetStringLength());
@@ -128,12 +133,12 @@ void Device::drag(float fromX, float fromY, float toX, float toY) {
     run(fmt::format("drag {} {} {} {}", fromX, fromY, toX, toY));
 }
 
-void Device::press(const std::string& what) {
-    run("press " + what);
+ScreenPoint Device::press(const std::string& what) {
+    return pixelIn(run("press " + what));
 }
 
-void Device::cell(int row, int col) {
-    run(fmt::format("cell {} {}", row, col));
+ScreenPoint Device::cell(int row, int col) {
+    return pixelIn(run(fmt::format("cell {} {}", row, col)));
 }
 
 void Device::move(const DeviceState::Move& move) {

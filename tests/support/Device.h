@@ -28,6 +28,12 @@ struct DeviceOptions {
     ChildProcess::Environment environment{};
 };
 
+// Pixels from the top left corner.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+
 struct DeviceState {
     struct Move {
         int fromRow, fromCol, toRow, toCol;
@@ -70,8 +76,8 @@ public:
     void tap(float x, float y);
     void drag(float fromX, float fromY, float toX, float toY);
     // `what` is a text key, a text or the name of a picture.
-    void press(const std::string& what);
-    void cell(int row, int col);
+    ScreenPoint press(const std::string& what);
+    ScreenPoint cell(int row, int col);
     // Taps the piece, then its target.
     void move(const DeviceState::Move& move);
     void type(const std::string& text);

@@ -12,23 +12,14 @@ JString withoutDashes(JString text) {
     return text;
 }
 
-std::unique_ptr<Peer> makePlainPeer(Transport::TransportListener& listener,
-                                    Transport::ConnectionProtocol protocol) {
-    return std::make_unique<Peer>(listener, protocol);
-}
-
 }  // namespace
-
-Client::Client(Listener& listener, const JString& appId, const JString& appVersion,
-               Transport::ConnectionProtocol protocol, bool autoLobbyStats,
-               RegionSelectionMode regionSelectionMode)
-    : Client(listener, appId, appVersion, protocol, autoLobbyStats, regionSelectionMode, makePlainPeer) {}
 
 Client::Client(Listener& listener, const JString& appId, const JString& appVersion,
                Transport::ConnectionProtocol protocol, bool autoLobbyStats,
                RegionSelectionMode regionSelectionMode, const PeerMaker& makePeer)
     : listener(listener),
-      peer(makePeer(*this, protocol)),
+      peer(makePeer ? makePeer(*this, protocol)
+                    : std::make_unique<Peer>(static_cast<TransportListener&>(*this), protocol)),
       connectionProtocol(protocol),
       appId(appId),
       appIdForConnect(withoutDashes(appId)),

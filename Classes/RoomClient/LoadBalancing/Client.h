@@ -26,7 +26,8 @@ public:
 
     Client(Listener& listener, const JString& appId, const JString& appVersion,
            Transport::ConnectionProtocol protocol = Transport::ConnectionProtocol::Tcp,
-           bool autoLobbyStats = false, RegionSelectionMode regionSelectionMode = RegionSelectionMode::FIRST);
+           bool autoLobbyStats = false, RegionSelectionMode regionSelectionMode = RegionSelectionMode::FIRST,
+           const PeerMaker& makePeer = {});
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
     ~Client() override;
@@ -166,12 +167,6 @@ public:
     bool setDebugOutputLevel(Common::DebugLevel level);
 
 protected:
-    // For a client that brings a peer of its own kind.
-    using PeerMaker = std::function<std::unique_ptr<Peer>(TransportListener&, Transport::ConnectionProtocol)>;
-    Client(Listener& listener, const JString& appId, const JString& appVersion,
-           Transport::ConnectionProtocol protocol, bool autoLobbyStats,
-           RegionSelectionMode regionSelectionMode, const PeerMaker& makePeer);
-
     void debugReturn(Common::DebugLevel level, const JString& text) override;
     void onOperationResponse(const Transport::OperationResponse& response) override;
     void onStatusChanged(Transport::StatusCode status) override;

@@ -2,6 +2,9 @@
 // A parameter at its default is left out. Every operation returns whether the request was queued.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "RoomClient/LoadBalancing/AuthenticationValues.h"
 #include "RoomClient/LoadBalancing/LobbyStats.h"
 #include "RoomClient/LoadBalancing/RaiseEventOptions.h"
@@ -65,5 +68,9 @@ private:
     bool sendAuthentication(const char* operation, const Transport::OperationRequest& request,
                             bool encrypted);
 };
+
+// For a client that brings a peer of its own kind. An empty one makes the plain kind.
+using PeerMaker =
+    std::function<std::unique_ptr<Peer>(Transport::TransportListener&, Transport::ConnectionProtocol)>;
 
 }  // namespace RoomService::LoadBalancing

@@ -21,6 +21,12 @@ bool isTurned(const DrawItem& item) {
     return item.imprint.turn != Transform{};
 }
 
+// An icon that pulses goes through the same few sizes for as long as it is shown.
+bool mayPulse(const Imprint& imprint) {
+    constexpr int kLargestIcon = 200 * 200;
+    return imprint.turn == Transform{} && imprint.width * imprint.height <= kLargestIcon;
+}
+
 }  // namespace
 
 std::size_t Painter::ImprintHash::operator()(const Imprint& imprint) const {
@@ -114,13 +120,19 @@ void Painter::dropOldStamps() {
             found->second.lastFrame = frameNumber;
         }
     }
-    // Something that grows or spins needs a new stamp every frame, and hardly ever the old one again.
-    // An artwork that only its stamp still holds has no screen to come back with, and keeps its texture
-    // alive.
+    std::unordered_map<const Artwork*, long> stampCounts;
+    for (const auto& [imprint, stamp] : stamps) ++stampCounts[imprint.artwork.get()];
     std::erase_if(stamps, [&](const auto& entry) {
-        const ArtworkPtr& artwork = entry.first.artwork;
-        return entry.second.lastFrame != frameNumber &&
-               (onScreen.contains(artwork.get()) || artwork.use_count() == 1);
+        const auto& [imprint, stamp] = entry;
+        if (stamp.lastFrame == frameNumber) return false;
+        long& count = stampCounts[imprint.artwork.get()];
+        // Something that grows or spins needs a new stamp every frame, and hardly ever the old one again.
+        const bool hasPassed = onScreen.contains(imprint.artwork.get()) && !mayPulse(imprint);
+        // An artwork that only stamps still hold has no screen to come back with, and keeps its texture
+        // alive.
+        const bool goes = hasPassed || imprint.artwork.use_count() == count;
+        count -= goes ? 1 : 0;
+        return goes;
     });
 
     std::vector<decltype(stamps)::iterator> spare;
