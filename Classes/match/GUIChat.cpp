@@ -31,7 +31,7 @@ void GUIChat::showGUI() {
 }
 
 void GUIChat::initGUI() {
-    addDimLayer(Button::Background);
+    addDimLayer(Button::Background, theme::kDeepDim);
     textBox =
         addStandardTextBox(boxSize(), ZLocalizedString("LABEL_MESSAGE"), GameConst::GUI_CHAT_BOX_FONT_SIZE);
     btnSend = addButton(ZLocalizedString("LABEL_SEND"), Button::Send);
