@@ -22,7 +22,8 @@ void GameManager::applicationEnterForeground() {
         if (panel().isShown() && isPlaying) chargeAbsence(away);
         clearAbsence();
     }
-    if (std::exchange(sharingResult, false)) isRejoiningRoom = true;
+    // A share that never sent the game to the background may lie long back, in a room that has been left.
+    if (std::exchange(sharingResult, false) && visit.isInRoom) isRejoiningRoom = true;
 }
 
 void GameManager::chargeAbsence(std::int64_t seconds) {

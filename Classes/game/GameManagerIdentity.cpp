@@ -60,9 +60,9 @@ void GameManager::onFinishLoadPlayerInfo(bool success, const std::string& player
 }
 
 void GameManager::onFacebookLogin() {
-    GUIPortal& portal = *screens().portal;
-    if (!std::exchange(portal.openFriendsAfterLogin, false)) return;
-    portal.hideGUI(false);
+    if (!std::exchange(screens().portal->openFriendsAfterLogin, false)) return;
+    // A disconnect during the login has put the lobby in the menu's place.
+    screens().hideAllGUI();
     screens().friends->showGUI();
 }
 

@@ -118,7 +118,7 @@ void GameManager::showLivePosition() {
 void GameManager::moveChess(bool bottomMoves, const Move& move) {
     if (!acceptsLocalMoves()) return;
     if (move.openedType == ChessType::None && board().logicManager.isPromotion(move.from, move.to)) {
-        screens().upgradePawn->showGUI(bottomMoves == bottomMovesFirst(), bottomMoves, move.from, move.to);
+        screens().upgradePawn->showGUI(board().isWhite(sideOf(bottomMoves)), bottomMoves, move.from, move.to);
     } else if (board().logicManager.isPlayable(sideOf(bottomMoves), move)) {
         playMove(sideOf(bottomMoves), move);
     }

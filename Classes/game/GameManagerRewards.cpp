@@ -27,7 +27,7 @@ constexpr int kFirstLoginExp = 300;
 
 // Just enough for one more game.
 int dailyBonus() {
-    return GameUtility::getLobbyBet(LobbyLevel::Beginner).back();
+    return GameUtility::getSmallestBet(LobbyLevel::Beginner);
 }
 
 std::optional<int> lastDailyBonus() {
@@ -90,7 +90,7 @@ void GameManager::onCompletedTransaction(const std::string& productId, bool succ
     const std::vector<ItemInfo>& products = ShopConfig::getInstance()->getProducts();
     if (!success || products.empty()) return showNotice("TITLE_FAILED", "MESSAGE_BUY_FAIL");
     // The player has paid, so an id that is not listed still earns something.
-    const auto found = std::ranges::find(products, productId, &ItemInfo::id);
+    const auto found = std::ranges::find(products, productId, &ItemInfo::productId);
     credit((found != products.end() ? *found : products.front()).value);
     showNotice("TITLE_SUCCESS", "MESSAGE_BUY_SUCCESS");
 }

@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "engine/io/Device.h"
 #include "engine/runtime/Engine.h"
+#include "framework/shell/CrossPlatform.h"
 #include "framework/text/ZLocalizedString.h"
 #include "framework/util/ZUtility.h"
 #include "game/GameConst.h"
@@ -96,7 +97,7 @@ int GameUtility::getAffordableBet(LobbyLevel level, std::int64_t money) {
 }
 
 int GameUtility::getDefaultBet() {
-    const int smallest = getLobbyBet(getDefaultLobbyLevel()).back();
+    const int smallest = getSmallestBet(getDefaultLobbyLevel());
     return game().myInfo->money >= smallest ? smallest : 0;
 }
 
@@ -231,6 +232,10 @@ int GameUtility::getNumberOfDays(int month, int year) {
 int GameUtility::getDaysInYears(int year, int month, int day) {
     for (int earlier = 1; earlier < month; ++earlier) day += getNumberOfDays(earlier, year);
     return day;
+}
+
+bool GameUtility::showAdvert() {
+    return CrossPlatform::showVideoAd() || CrossPlatform::showInterstitial();
 }
 
 std::string GameUtility::getShareResultMessage(GameResult result, const std::string& name1,

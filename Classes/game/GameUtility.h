@@ -27,6 +27,8 @@ public:
 
     // Largest first; empty for a level that does not exist.
     static std::vector<int> getLobbyBet(LobbyLevel level);
+    // The level must exist.
+    static int getSmallestBet(LobbyLevel level) { return getLobbyBet(level).back(); }
     // The largest bet of the level that `money` covers; 0 when there is none.
     static int getAffordableBet(LobbyLevel level, std::int64_t money);
     static int getDefaultBet();
@@ -69,7 +71,9 @@ public:
     static int getNumberOfDays(int month, int year);
     static int getDaysInYears(int year, int month, int day);
 
-    // --- Sharing.
+    // --- Adverts and sharing.
+    // A video if there is one, else a full-screen picture. False when there is neither.
+    static bool showAdvert();
 
     static std::string getShareResultMessage(GameResult result, const std::string& name1,
                                              const std::string& name2);

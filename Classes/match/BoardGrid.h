@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Geometry.h"
+#include "engine/scene/Node.h"
 #include "rules/BoardPoint.h"
 
 struct BoardGrid {
@@ -14,6 +15,8 @@ struct BoardGrid {
         return {area.x + (static_cast<float>(point.col) + 0.5F) * cellWidth(),
                 area.y + (static_cast<float>(point.row) + 0.5F) * cellHeight()};
     }
+
+    void putCell(engine::Node& node, BoardPoint point) const { node.setPosition(centerOf(point)); }
 
     // Off the board for a position outside the area.
     BoardPoint pointAt(engine::Vec2 position) const {

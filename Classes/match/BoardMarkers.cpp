@@ -30,11 +30,11 @@ const Look& lookOf(Mark mark) {
 
 }  // namespace
 
-void BoardMarkers::add(Mark mark, BoardPoint point) {
+void BoardMarkers::playEff(Mark mark, BoardPoint point) {
     const auto picture =
         ZCellColor::create(getEffCellSize(mark), lookOf(mark).color, !game_type::isKingChess());
     picture->touchable = false;
-    picture->setPosition(grid.centerOf(point));
+    grid.putCell(*picture, point);
     picture->setZOrder(static_cast<int>(mark));
     addImage(picture);
     markers.push_back({mark, point, picture.get()});
@@ -47,6 +47,10 @@ void BoardMarkers::remove(Mark mark) {
     std::erase_if(markers, [mark](const Marker& marker) { return marker.mark == mark; });
 }
 
+void BoardMarkers::removeSuggest() {
+    for (const Mark mark : {Mark::Forbidden, Mark::SuggestMove, Mark::SuggestAttack}) remove(mark);
+}
+
 void BoardMarkers::removeAll() {
     markers.clear();
     clearComponents();
@@ -54,9 +58,13 @@ void BoardMarkers::removeAll() {
 
 void BoardMarkers::setGrid(const BoardGrid& value) {
     grid = value;
+    updateEffSize();
+}
+
+void BoardMarkers::updateEffSize() {
     for (const Marker& marker : markers) {
         marker.picture->updateSize(getEffCellSize(marker.mark));
-        marker.picture->setPosition(grid.centerOf(marker.point));
+        grid.putCell(*marker.picture, marker.point);
     }
 }
 

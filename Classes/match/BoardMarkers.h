@@ -11,9 +11,11 @@ enum class Mark { Select, CurrentPosition, PreviousPosition, Check, Forbidden, S
 
 class BoardMarkers : public ZContainer {
 public:
-    void add(Mark mark, BoardPoint point);
+    void playEff(Mark mark, BoardPoint point);
     // Every marker of that kind.
     void remove(Mark mark);
+    // The targets of a selection, the forbidden one included.
+    void removeSuggest();
     void removeAll();
     void setGrid(const BoardGrid& value);
 
@@ -24,6 +26,7 @@ private:
         ZCellColor* picture;
     };
 
+    void updateEffSize();
     engine::Size getEffCellSize(Mark mark) const;
 
     BoardGrid grid;

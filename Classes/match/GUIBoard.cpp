@@ -79,7 +79,7 @@ void GUIBoard::updateBoardSize() {
 void GUIBoard::updateChessSize() {
     for (ItemChess* item : itemChesses) {
         ZUtility::fitRec(item, grid.cellWidth() - kPieceGap, grid.cellHeight() - kPieceGap, true);
-        item->setPosition(grid.centerOf(item->chess->point()));
+        grid.putCell(*item, item->chess->point());
     }
 }
 
@@ -131,17 +131,19 @@ void GUIBoard::updateLogicManager() {
     initBoardPiece();
 }
 
+// In king chess White opens, so the colours change sides with every game of a room.
+bool GUIBoard::isWhite(int side) const {
+    return GameUtility::isKingChess() ? side == logicManager.firstTurnId : (side == 0) == isMyFirstTurn;
+}
+
 void GUIBoard::initBoardPiece() {
     dropSelection();
     for (ItemChess* item : itemChesses) removeImage(item);
     itemChesses.clear();
 
-    // In king chess White opens, so the colours change sides with every game of a room.
-    const bool coloursSwapped = GameUtility::isKingChess() && game().countRound % 2 != 0;
-    const int whiteSide = isMyFirstTurn != coloursSwapped ? 0 : 1;
     for (const ChessManager& manager : logicManager.chessManagers) {
         for (const auto& piece : manager.pieces) {
-            const auto item = ItemChess::createItemChess(piece, piece->ownerId == whiteSide);
+            const auto item = ItemChess::createItemChess(piece, isWhite(piece->ownerId));
             item->id = kFirstPieceId + kIdsPerSide * piece->ownerId + piece->id;
             addImage(item);
             itemChesses.push_back(item.get());
@@ -173,9 +175,8 @@ ItemChess* GUIBoard::findChessByPos(int row, int col) const {
 void GUIBoard::dropSelection() {
     selectedChess = nullptr;
     if (inputState == InputState::PieceSelected) inputState = InputState::WaitingForPiece;
-    for (const Mark mark : {Mark::Select, Mark::Forbidden, Mark::SuggestMove, Mark::SuggestAttack}) {
-        markerLayer->remove(mark);
-    }
+    markerLayer->remove(Mark::Select);
+    markerLayer->removeSuggest();
     // An open promotion was the selected pawn's, in a position that is gone.
     if (screens().upgradePawn->isShown()) screens().upgradePawn->hideGUI(false);
 }

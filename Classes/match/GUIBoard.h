@@ -39,6 +39,8 @@ public:
     void playEffCheckmate();
     void playEffEndGame(GameResult result);
 
+    // Which of the two sets of pictures shows that side.
+    bool isWhite(int side) const;
     // In the scene's coordinates.
     engine::Vec2 cellCenter(int row, int col) const;
 

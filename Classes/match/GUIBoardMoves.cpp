@@ -50,13 +50,14 @@ void GUIBoard::selectChess(ItemChess* item) {
     dropSelection();
     inputState = InputState::PieceSelected;
     selectedChess = item;
-    markerLayer->add(Mark::Select, item->chess->point());
+    markerLayer->playEff(Mark::Select, item->chess->point());
     for (const TargetChess& target : logicManager.canMoveList(item->chess->ownerId, item->chess->id)) {
         const BoardPoint point{target.row, target.col};
         if (target.type == MoveCheck::RepeatCheck) {
-            markerLayer->add(Mark::Forbidden, point);
+            markerLayer->playEff(Mark::Forbidden, point);
         } else {
-            markerLayer->add(logicManager.pieceAt(point) ? Mark::SuggestAttack : Mark::SuggestMove, point);
+            markerLayer->playEff(logicManager.pieceAt(point) ? Mark::SuggestAttack : Mark::SuggestMove,
+                                 point);
         }
     }
 }
@@ -107,8 +108,8 @@ void GUIBoard::showMove(const MoveOutcome& outcome) {
     }
     updateChessAppearance();
     markerLayer->removeAll();
-    markerLayer->add(Mark::PreviousPosition, record.from());
-    markerLayer->add(Mark::CurrentPosition, record.to());
+    markerLayer->playEff(Mark::PreviousPosition, record.from());
+    markerLayer->playEff(Mark::CurrentPosition, record.to());
     markCheck();
     ZUtility::playSound(soundOf(record));
 }
@@ -116,16 +117,19 @@ void GUIBoard::showMove(const MoveOutcome& outcome) {
 void GUIBoard::markCheck() {
     const int side = logicManager.getCurrentTurnId();
     if (logicManager.checkAttackKing(side)) {
-        markerLayer->add(Mark::Check, logicManager.chessManagers.at(side).king().point());
+        markerLayer->playEff(Mark::Check, logicManager.chessManagers.at(side).king().point());
     }
 }
 
 bool GUIBoard::playBack(bool dropMove) {
+    logging::debug("GUIBoard::playBack1");
     const int chessId = logicManager.undoMove(1, dropMove);
-    logging::debug("GUIBoard::playBack {}", chessId);
-    if (chessId == kNoId) return false;
-    showStep(logicManager.getCurrentTurnId(), chessId);
-    return true;
+    logging::debug("GUIBoard::playBack2");
+    const bool isUndone = chessId != kNoId;
+    if (isUndone) showStep(logicManager.getCurrentTurnId(), chessId);
+    logging::debug("GUIBoard::playBack3");
+    if (!isUndone) logging::debug("GUIBoard::playBack4");
+    return isUndone;
 }
 
 bool GUIBoard::playForward() {
@@ -147,7 +151,7 @@ bool GUIBoard::stepForward(int count) {
 void GUIBoard::showStep(int side, int chessId) {
     hideAllEff();
     updateChessAppearance();
-    markerLayer->add(Mark::Select, logicManager.chessManagers.at(side).pieces.at(chessId)->point());
+    markerLayer->playEff(Mark::Select, logicManager.chessManagers.at(side).pieces.at(chessId)->point());
     markCheck();
     inputState = InputState::WaitingForPiece;
 }

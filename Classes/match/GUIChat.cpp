@@ -48,10 +48,7 @@ void GUIChat::updateOrientationChanged() {
 
     const engine::Size button{screen.width / 4, GameConst::GUI_CHAT_BTN_HEIGHT};
     const float buttonY = std::min(screen.height * 6 / 7, screen.height - button.height / 2 - kGap);
-    btnSend->updateSize(button);
-    btnSend->setPosition(middle - button.width / 2 - kGap, buttonY);
-    btnCancel->updateSize(button);
-    btnCancel->setPosition(middle + button.width / 2 + kGap, buttonY);
+    placeSideBySide(*btnSend, *btnCancel, button, buttonY);
 
     const engine::Size box = boxSize();
     const float boxBottom = buttonY - button.height / 2 - 3 * kGap - box.height;

@@ -41,11 +41,7 @@ void GUICheat::initGUI() {
 void GUICheat::updateOrientationChanged() {
     const engine::Size visible = ZUtility::getVisibleSize();
     const engine::Vec2 middle = visible.center();
-    const engine::Size button{visible.width / 4, kButtonHeight};
-    okButton->updateSize(button);
-    okButton->setPosition(middle.x - button.width / 2 - kGap, middle.y);
-    cancelButton->updateSize(button);
-    cancelButton->setPosition(middle.x + button.width / 2 + kGap, middle.y);
+    placeSideBySide(*okButton, *cancelButton, {visible.width / 4, kButtonHeight}, middle.y);
 
     const float captionRight = middle.x - 150;
     float y = middle.y;

@@ -66,7 +66,7 @@ int GUIEventDailyLogin::getCellId(int row, int column) {
 void GUIEventDailyLogin::initEvent() {
     if (!isInEvent()) return;
     const CrossPlatform::Batch batch;
-    const int today = dayOfYear();
+    today = dayOfYear();
     int first = load(kFirstDayKey);
     int last = load(kLastDayKey);
     const auto restart = [&] {
@@ -99,7 +99,6 @@ void GUIEventDailyLogin::getGift() {
     const int gift = getCellMoney(curDay);
     {
         const CrossPlatform::Batch batch;
-        const int today = dayOfYear();
         if (curDay == 1) save(kFirstDayKey, today);
         save(kLastDayKey, today);
         game().changeMyMoney(gift);
@@ -110,6 +109,8 @@ void GUIEventDailyLogin::getGift() {
 }
 
 void GUIEventDailyLogin::showGUI() {
+    // One connection can outlast midnight.
+    if (curDay > 0) initEvent();
     ZBaseGUI::showGUI();
     CrossPlatform::setBannerVisible(true);
 }
@@ -188,7 +189,7 @@ void GUIEventDailyLogin::leave() {
     hideGUI(false);
     screens().portal->showGUI();
     CrossPlatform::setBannerVisible(false);
-    const bool isShowing = CrossPlatform::showVideoAd() || CrossPlatform::showInterstitial();
+    const bool isShowing = GameUtility::showAdvert();
     CrossPlatform::logGoogleAnalytics("showInterstitial", "exit dailybonus",
                                       isShowing ? "success interstitial" : "failed interstitial", 0);
 }

@@ -36,6 +36,7 @@ private:
     ZTitleBar titleBar;
     ZLabel* descriptionLabel = nullptr;
 
+    int today = 0;    // The day of the year for which the rest was worked out.
     int curDay = 0;   // 0 until initEvent has run.
     int missDay = 0;  // Where the last broken run broke.
     bool isGiftAvailable = false;

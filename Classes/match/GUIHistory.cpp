@@ -8,6 +8,7 @@
 #include "game/GUIManager.h"
 #include "game/GameConst.h"
 #include "game/GameManager.h"
+#include "game/GameUtility.h"
 #include "game/Messages.h"
 #include "match/GUIBoard.h"
 #include "match/GUIControl.h"
@@ -107,9 +108,7 @@ HistoryInfo* GUIHistory::getUnlockSlotInfo() const {
 
 void GUIHistory::offerSlot() {
     const HistoryInfo* slot = getUnlockSlotInfo();
-    if (!slot) return;
-    if (game().myInfo->money < slot->unlockPrice)
-        return showShortfall("TITLE_ANNOUNCEMENT", slot->unlockPrice);
+    if (!slot || !checkFunds("TITLE_ANNOUNCEMENT", slot->unlockPrice)) return;
     showConfirm("TITLE_CONFIRM",
                 ZLocalizedString("MESSAGE_CONFIRM_UNLOCK_HISTORY_SLOT", {{"@money", slot->unlockPrice}}),
                 [this] { unlockSlot(); });
@@ -132,13 +131,10 @@ void GUIHistory::unlockSlot() {
 void GUIHistory::startReplay(const HistoryInfo& info) {
     hideGUI(false);
     CrossPlatform::setBannerVisible(false);
-    if (!CrossPlatform::showVideoAd()) CrossPlatform::showInterstitial();
+    GameUtility::showAdvert();
     CrossPlatform::logGoogleAnalytics("showInterstitial", "enter history", "", 0);
 
     game().beginReplay(info.gameType, rivalOf(info));
-    // Together these two decide which side has which colour.
-    game().isMyFirstTurn = info.isMyFirstTurn;
-    game().countRound = info.countRound;
 
     GUIBoard& board = *screens().board;
     GUIControl& control = *screens().control;

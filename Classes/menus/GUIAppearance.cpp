@@ -87,5 +87,5 @@ void GUIAppearance::goBack() {
     hideGUI();
     screens().setting->showGUI();
     CrossPlatform::logGoogleAnalytics("Setting", "Change Appearance", "", boardId * 100 + piecesId);
-    if (!CrossPlatform::showVideoAd()) CrossPlatform::showInterstitial();
+    GameUtility::showAdvert();
 }

@@ -187,7 +187,7 @@ void GUICreateRoom::selectPrivacy(int value) {
 }
 
 void GUICreateRoom::create() {
-    if (bet == kNoBet) return showShortfall("TITLE_FAILED", GameUtility::getLobbyBet(level).back());
+    if (bet == kNoBet) return showShortfall("TITLE_FAILED", GameUtility::getSmallestBet(level));
     hideGUI();
     game().opCreateRoom(game().makeRoomName(), timeIndex, level, maxPlayers, bet, privacy);
 }

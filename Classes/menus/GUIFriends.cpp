@@ -10,6 +10,7 @@
 #include "game/GameConst.h"
 #include "game/GameManager.h"
 #include "game/Messages.h"
+#include "game/Properties.h"
 #include "menus/GUIPortal.h"
 
 namespace {
@@ -22,11 +23,23 @@ constexpr float kListBottom = GameConst::GUI_FRIENDS_BOTTOM_HEIGHT + 15;
 constexpr float kAboveHeader = 20;
 constexpr float kBarGap = 15;
 
-template <typename Key>
-void sortList(std::vector<FriendFBInfo>& list, Key FriendFBInfo::*key, bool descending) {
-    std::ranges::sort(list, [key, descending](const FriendFBInfo& a, const FriendFBInfo& b) {
-        return descending ? b.*key < a.*key : a.*key < b.*key;
-    });
+// Each is true when `a` comes before `b` in the plain order: the best first, and names from A to Z.
+bool sortRank(const FriendFBInfo& a, const FriendFBInfo& b) {
+    return a.rank < b.rank;
+}
+
+bool sortExp(const FriendFBInfo& a, const FriendFBInfo& b) {
+    return a.score > b.score;
+}
+
+bool sortName(const FriendFBInfo& a, const FriendFBInfo& b) {
+    return a.name < b.name;
+}
+
+void sortList(std::vector<FriendFBInfo>& list, bool (*order)(const FriendFBInfo&, const FriendFBInfo&),
+              bool reversed) {
+    std::ranges::sort(list, order);
+    if (reversed) std::ranges::reverse(list);
 }
 
 void showLoading() {
@@ -36,7 +49,7 @@ void showLoading() {
 void reloadFriends() {
     showLoading();
     CrossPlatform::requestFriendsFacebook();
-    CrossPlatform::postFacebookScore(static_cast<int>(game().myInfo->exp));
+    CrossPlatform::postFacebookScore(publishedAmount(game().myInfo->exp));
 }
 
 void inviteEveryone() {
@@ -92,7 +105,7 @@ void GUIFriends::layOutTopBar() {
 }
 
 void GUIFriends::refreshTable() {
-    sortList(friends, &FriendFBInfo::score, true);
+    sortList(friends, sortExp, false);
     increaseExp = false;
     int rank = 0;
     for (FriendFBInfo& each : friends) each.rank = ++rank;
@@ -102,9 +115,9 @@ void GUIFriends::refreshTable() {
 void GUIFriends::sortBy(CellFriend::Header column) {
     const auto flip = [](bool& direction) { return std::exchange(direction, !direction); };
     switch (column) {
-        case CellFriend::Header::Rank: sortList(friends, &FriendFBInfo::rank, !flip(increaseExp)); break;
-        case CellFriend::Header::Name: sortList(friends, &FriendFBInfo::name, flip(increaseName)); break;
-        case CellFriend::Header::Score: sortList(friends, &FriendFBInfo::score, flip(increaseExp)); break;
+        case CellFriend::Header::Rank: sortList(friends, sortRank, !flip(increaseExp)); break;
+        case CellFriend::Header::Name: sortList(friends, sortName, flip(increaseName)); break;
+        case CellFriend::Header::Score: sortList(friends, sortExp, !flip(increaseExp)); break;
     }
     tableView->reloadData();
 }

@@ -130,7 +130,7 @@ void GUILobby::openCreateRoom() const {
 
 void GUILobby::startMatching() const {
     if (!checkExperience(currentLevel)) return;
-    if (!checkFunds("TITLE_FAILED", GameUtility::getLobbyBet(currentLevel).back())) return;
+    if (!checkFunds("TITLE_FAILED", GameUtility::getSmallestBet(currentLevel))) return;
     game().opJoinRandomRoom(currentLevel, false);
 }
 

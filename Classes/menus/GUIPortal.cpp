@@ -65,7 +65,7 @@ void logTap(const std::string& category, const std::string& action = "") {
 
 // At the highest level that the player's experience opens and the player's coins can pay for.
 void startMatching() {
-    if (!checkFunds("TITLE_FAILED", GameUtility::getLobbyBet(LobbyLevel::Beginner).back())) return;
+    if (!checkFunds("TITLE_FAILED", GameUtility::getSmallestBet(LobbyLevel::Beginner))) return;
     for (const LobbyLevel level : {LobbyLevel::Master, LobbyLevel::Expert, LobbyLevel::Beginner}) {
         if (level > GameUtility::getDefaultLobbyLevel()) continue;
         if (GameUtility::getAffordableBet(level, game().myInfo->money) == 0) continue;

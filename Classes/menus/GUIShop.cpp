@@ -4,6 +4,7 @@
 #include "framework/util/ZUtility.h"
 #include "game/GameConst.h"
 #include "game/GameManager.h"
+#include "game/GameUtility.h"
 #include "game/Messages.h"
 
 namespace {
@@ -30,7 +31,7 @@ void placeUnit(engine::Node* unit, const ZButtonLabel& box) {
 }
 
 void watchAdvert(int reward) {
-    const bool isShown = CrossPlatform::showVideoAd() || CrossPlatform::showInterstitial();
+    const bool isShown = GameUtility::showAdvert();
     if (isShown) {
         game().pendingAdReward = reward;
     } else {
@@ -92,5 +93,5 @@ void GUIShop::offerPurchase(const ItemInfo& item) {
 void GUIShop::buyItem() {
     if (selectedIndex < 0 || selectedIndex >= std::ssize(items)) return;
     showWaiting("TITLE_WAITING", "MESSAGE_WAITING_FOR_TRANSACTION");
-    CrossPlatform::buyProduct(items[selectedIndex].id);
+    CrossPlatform::buyProduct(items[selectedIndex].productId);
 }

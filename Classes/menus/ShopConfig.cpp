@@ -46,7 +46,7 @@ ShopConfig::ShopConfig(const std::string& file) {
         const std::string id = ZUtility::toLowerString(cell("ProductId").text);
         if (id.empty()) continue;
         products.push_back({.index = static_cast<int>(products.size()) + 1,
-                            .id = id,
+                            .productId = id,
                             .price = numberIn<float>(cell("ProductPrice"), csv::Type::Float),
                             .value = numberIn<std::int32_t>(cell("ProductValue"), csv::Type::Int),
                             .note = cell("ProductNote").text});

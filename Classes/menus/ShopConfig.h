@@ -6,12 +6,12 @@
 
 struct ItemInfo {
     // This row is not bought: its value is the reward for an advert.
-    bool isAdvert() const { return id == "ads"; }
+    bool isAdvert() const { return productId == "ads"; }
 
-    int index = 0;    // The row's number, from 1.
-    std::string id;   // The store's, in lower case.
-    float price = 0;  // For display only; the store charges its own.
-    int value = 0;    // Coins.
+    int index = 0;          // The row's number, from 1.
+    std::string productId;  // The store's, in lower case.
+    float price = 0;        // For display only; the store charges its own.
+    int value = 0;          // Coins.
     std::string note;
 };
 

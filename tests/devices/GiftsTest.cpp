@@ -47,6 +47,25 @@ TEST_F(Gifts, AMissedDayAndNewYearStartTheRunAgain) {
     }
 }
 
+TEST_F(Gifts, AGameLeftOpenOverMidnightLosesNoDayOfTheRun) {
+    Device& device = arrive({"Ann"});
+    const auto take = [&](const char* day) {
+        device.press(day);
+        device.press("LABEL_OK");
+    };
+    device.options.startTime = kDecember29 - kDay / 2 - 5;
+    restart(device);
+    const std::int64_t before = device.state().money;
+    device.press("BtnEvent.png");
+    device.step(6);
+    take("Day 1");
+    device.press("Back.png");
+    device.waitAndPress("SANDBOX_ADVERT_TEXT");
+    device.press("BtnEvent.png");
+    take("Day 2");
+    EXPECT_EQ(device.state().money - before, 900 + 1'000);
+}
+
 TEST_F(Gifts, APlayerWithoutABetIsPaidForACompletedShareOnceADay) {
     Device& device = arrive({.name = "Ann", .money = 999});
     const auto share = [&](const char* answer) {

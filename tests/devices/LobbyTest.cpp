@@ -248,4 +248,33 @@ TEST_F(Lobby, SwitchingTheGameTypeChangesTheRoomsAndLastsOverARestart) {
     awaitList(ann, {chineseRoom});
 }
 
+TEST_F(Lobby, ADisconnectEndsASwitchOfTheGameType) {
+    Device& ann = arrive({.name = "Ann"});
+    ann.press("BtnRedevezOzuvi.png");
+    server.freeze();
+    ann.press("LABEL_OK");
+    server.restart();
+    awaitText(ann, ann.text("MESSAGE_DISCONNECTED"));
+    ann.press("LABEL_OK");
+    awaitLobby(ann);
+    EXPECT_FALSE(ann.state().shows("message"));
+    ann.press("Back.png");
+    EXPECT_EQ(ann.attempt("press BtnRedevezOzuvi.png"), "");
+}
+
+TEST_F(Lobby, IsBuiltAnewInAnotherLanguageAndStillFollowsTheRooms) {
+    const std::string first = createRoom(arrive({.name = "First"}));
+    Device& ann = arriveInLobby({.name = "Ann"});
+    awaitList(ann, {first});
+    for (const char* what : {"Back.png", "BtnSetting.png", "Flag_en.png", "Flag_ru.png", "Back.png",
+                             "Back.png", "LABEL_LOBBY"}) {
+        ann.press(what);
+    }
+    const std::string second = createRoom(arrive({.name = "Second"}));
+    ann.step(6);
+    await([&] { return listed(ann).size() == 2; });
+    search(ann, second);
+    EXPECT_EQ(awaitRoom(ann), second);
+}
+
 }  // namespace

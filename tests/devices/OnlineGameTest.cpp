@@ -33,6 +33,10 @@ TEST_F(OnlineGame, AMatePaysOnceAndTheOtherPlayerOpensTheNextGame) {
     EXPECT_EQ(ann->state().exp, kExp - 2);
     EXPECT_EQ(bob->state().money, kMoney - kBet + kPrize);
     EXPECT_EQ(bob->state().exp, kExp + 2);
+
+    bob->press("BtnLeaderboard.png");
+    awaitMessage(*bob, "SANDBOX_LEADERBOARD_TEXT");
+    EXPECT_EQ(std::ranges::count(bob->state().texts, "302"), 2) << "on his card and on the leaderboard";
 }
 
 class OnlineGameOfType : public Match, public testing::WithParamInterface<const char*> {
@@ -284,6 +288,38 @@ TEST_F(OnlineGame, ABoughtSlotIsKeptAndAGameIsReplayedUnderItsOwnType) {
     ann->press("LABEL_HISTORY");
     EXPECT_FALSE(ann->state().showsText("Unlock for 1.000 coins"));
     EXPECT_TRUE(ann->state().showsText("Unlock for 3.000 coins"));
+}
+
+TEST_F(OnlineGame, AResultCanBeSharedOrTheOfferTurnedOffAndNeitherLeavesAnythingBehind) {
+    begin();
+    confirm(*bob, "LABEL_LOSE");
+    awaitEnd();
+    pass(5);
+    expectMessage(*bob, "MESSAGE_SHARE_RESULT_LOSE", "", "LABEL_OPTION");
+    expectMessage(*ann, "MESSAGE_SHARE_RESULT_WIN");
+    awaitText(*ann, "Ann beat Bob");
+    ann->press("LABEL_OK");
+    pass(1);
+
+    startGame();
+    confirm(*ann, "LABEL_LOSE");
+    awaitEnd();
+    bob->press("LABEL_OK");
+    pass(5);
+    EXPECT_FALSE(bob->state().shows("message"));
+    expectMessage(*ann, "MESSAGE_SHARE_RESULT_LOSE", "", "LABEL_CANCEL");
+
+    // The window is first minimised long after the share. The next refused join is then no failed rejoin.
+    const std::int64_t money = ann->state().money;
+    room = createRoom(arrive({"Zoe"}), {"2"});
+    enter(arrive({"Yan"}));
+    ann->press("LABEL_EXIT");
+    awaitLobby(*ann);
+    ann->background();
+    ann->foreground();
+    await([&] { return ann->attempt("press " + room).empty(); });
+    awaitMessage(*ann, "MESSAGE_GAME_FULL");
+    EXPECT_EQ(ann->state().money, money);
 }
 
 }  // namespace

@@ -143,4 +143,17 @@ TEST_F(OnlineRejoin, ARivalWhoResignedDuringALongAbsenceIsTheOneWhoLost) {
     expectLost(*bob);
 }
 
+TEST_F(OnlineRejoin, TheTimeAwayCountsFromTheFirstDrop) {
+    begin("a3a4");
+    dropConnection(*bob);
+    bob->step(32);
+    // The next connection breaks as well, before the room is reached.
+    bob->press("LABEL_OK");
+    await([&] { return bob->attempt("cut").empty(); });
+    awaitMessage(*bob, "MESSAGE_RECONNECTION");
+    ann->background();  // Her answer would overwrite his clocks.
+    comeBack(*bob);
+    await([&] { return bob->state().showsText("14':2"); });
+}
+
 }  // namespace

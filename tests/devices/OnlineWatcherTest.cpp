@@ -91,4 +91,17 @@ TEST_F(OnlineWatcher, TakesTheSeatOfAPlayerWhoLeavesAndPlaysForCoins) {
     EXPECT_EQ(ann->state().exp + watcher.state().exp, 2 * kExp + kExpAtStake);
 }
 
+TEST_F(OnlineWatcher, WhoSteppedBackSeesAPromotionInTheLivePosition) {
+    sitDown({}, "0");
+    startGame();
+    Device& watcher = joinAsWatcher();
+    play("a1a3 i8i7 a3a4 i7i6 a4a5 i6i5 a5a6 i5i4 a6a7 i4i3 a7b8 h8h7");
+    watcher.press("LABEL_BACK");
+    watcher.press("LABEL_BACK");
+    tapMove(*ann, "b8a9");
+    ann->press("WhiteKnight_0.png");
+    awaitAgreement();
+    EXPECT_EQ(watcher.state().board[9][0], 'N');
+}
+
 }  // namespace

@@ -1,12 +1,16 @@
-// What no button of the desktop game leads to: the platform's sign-in, a stored stake, the developer panels.
+// What no button of the desktop game leads to, such as the platform's sign-in and the developer panels;
+// and the message box.
 
+#include "engine/Files.h"
 #include "framework/shell/CrossPlatform.h"
 #include "game/GUIManager.h"
 #include "game/GameManager.h"
 #include "game/Messages.h"
+#include "match/ContainerPlayerInfo.h"
 #include "match/GUIDebug.h"
 #include "match/GUIMessage.h"
 #include "menus/GUIPortal.h"
+#include "menus/ShopConfig.h"
 #include "services/JNIConnection.h"
 #include "tests/game/GameFixture.h"
 
@@ -83,6 +87,31 @@ TEST_F(Manager, TheCheatPanelOpensFromTheConsoleAndItsNumbersAreClamped) {
     EXPECT_NE(stored()->name, "Root");
 }
 
+TEST_F(Manager, UnlockingTheAvatarTakesItsWholePriceOrNothing) {
+    storeOwn("UserMoney", 99'999);
+    launch();
+    const auto outcome = [] {
+        return std::pair(stored()->money, CrossPlatform::getBoolForKey("IsUnlockedAvatar", false));
+    };
+    ContainerPlayerInfo::unlockAvatar();
+    EXPECT_EQ(outcome(), std::pair(99'999L, false));
+    EXPECT_TRUE(shows("100.000"));
+    game().changeMyMoney(1);
+    ContainerPlayerInfo::unlockAvatar();
+    EXPECT_EQ(outcome(), std::pair(0L, true));
+}
+
+TEST_F(Manager, APurchaseWithNoShopFileIsReportedAsFailed) {
+    const auto folders = engine::files::searchPaths();
+    engine::files::setSearchPaths({folder.path()});
+    ASSERT_TRUE(ShopConfig::getInstance()->getProducts().empty());
+    engine::files::setSearchPaths(folders);
+    launch();
+    game().onCompletedTransaction("coins_bag", true);
+    EXPECT_TRUE(shows("MESSAGE_BUY_FAIL"));
+    EXPECT_EQ(stored()->money, 0);
+}
+
 using MessageBox = GameFixture;
 
 TEST_F(MessageBox, ANewMessageReplacesTheCallbacksAndACallbackMayShowTheNext) {
@@ -111,6 +140,26 @@ TEST_F(MessageBox, AWaitGivesUpAfterFortySecondsButNotOverTheShop) {
     EXPECT_TRUE(shows("MESSAGE_JOINING_ROOM"));
     device.step(3);
     EXPECT_TRUE(shows("MESSAGE_DISCONNECTED"));
+}
+
+TEST_F(MessageBox, AMessageComesBackWhenTheQuestionOfTheBackKeyIsCancelled) {
+    launch();
+    bool ran = false;
+    showNotice("TITLE_RECONNECTION", "MESSAGE_RECONNECTION", [&] { ran = true; });
+    for (int twice = 0; twice < 2; ++twice) device.pressKey(engine::Key::Back);
+    ASSERT_TRUE(shows("MESSAGE_CONFIRM_QUIT_GAME"));
+    press("LABEL_CANCEL");
+    ASSERT_TRUE(shows("MESSAGE_RECONNECTION"));
+    press("LABEL_OK");
+    EXPECT_TRUE(ran);
+
+    // A wait that ends meanwhile does not come back.
+    showWaiting("TITLE_WAITING", "MESSAGE_QUITTING_ROOM");
+    device.pressKey(engine::Key::Back);
+    game().stateUpdate(State::LeftRoom);
+    for (int twice = 0; twice < 2; ++twice) device.pressKey(engine::Key::Back);
+    press("LABEL_CANCEL");
+    EXPECT_FALSE(screens().message->isShown());
 }
 
 }  // namespace

@@ -125,6 +125,9 @@ TEST_F(MatchScreens, KingChessShowsEveryPieceThatASpecialMoveTouches) {
     EXPECT_FALSE(shows("MESSAGE_UPGRADE_PAWN")) << "a take-back withdraws the open choice";
 
     game().endGame(GameResult::Draw);
+    press("LABEL_SWITCH_SIDE");
+    EXPECT_EQ(pictureOn("c9"), "WhiteKing_0.png") << "a game that is over keeps its colours";
+    press("LABEL_SWITCH_SIDE");
     device.step(5.1);
     press("LABEL_READY");
     EXPECT_EQ(pictureOn("e9"), "WhiteKing_0.png") << "White opens, and now that is the top side";

@@ -12,7 +12,8 @@ Rows productsIn(const std::filesystem::path& file) {
     const ShopConfig config(file);
     Rows rows;
     for (const ItemInfo& item : config.getProducts()) {
-        rows.push_back(fmt::format("{}|{}|{}|{}|{}", item.index, item.id, item.price, item.value, item.note));
+        rows.push_back(
+            fmt::format("{}|{}|{}|{}|{}", item.index, item.productId, item.price, item.value, item.note));
     }
     return rows;
 }

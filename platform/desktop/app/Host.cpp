@@ -19,7 +19,7 @@ namespace {
 std::vector<GameFacts::Offer> shopOffers() {
     std::vector<GameFacts::Offer> offers;
     for (const ItemInfo& item : ShopConfig::getInstance()->getProducts()) {
-        if (!item.isAdvert()) offers.push_back({item.id, item.price, item.value});
+        if (!item.isAdvert()) offers.push_back({item.productId, item.price, item.value});
     }
     return offers;
 }

@@ -2,10 +2,12 @@
 
 #include "base/Log.h"
 #include "engine/runtime/Engine.h"
+#include "framework/text/ZLocalizedString.h"
 #include "framework/util/ZUtility.h"
 #include "framework/widgets/ZLayerMgr.h"
+#include "game/GUIManager.h"
 #include "game/GameManager.h"
-#include "game/Messages.h"
+#include "match/GUIMessage.h"
 
 engine::NodePtr MainScene::createScene() {
     auto scene = std::make_shared<engine::Node>();
@@ -30,7 +32,10 @@ void MainScene::update(float dt) {
 bool MainScene::onKeyPressed(engine::Key key) {
     if (key != engine::Key::Back) return false;
     logging::debug("You pressed back button");
-    showConfirm("TITLE_CONFIRM", "MESSAGE_CONFIRM_QUIT_GAME", [] { engine::Engine::get().quit(); });
+    // The message on screen may be the only way on, such as the offer to reconnect.
+    screens().message->interrupt(ZLocalizedString("TITLE_CONFIRM"),
+                                 ZLocalizedString("MESSAGE_CONFIRM_QUIT_GAME"),
+                                 [] { engine::Engine::get().quit(); });
     return true;
 }
 
