@@ -251,9 +251,8 @@ TEST_F(Lobby, SwitchingTheGameTypeChangesTheRoomsAndLastsOverARestart) {
 TEST_F(Lobby, ADisconnectEndsASwitchOfTheGameType) {
     Device& ann = arrive({.name = "Ann"});
     ann.press("BtnRedevezOzuvi.png");
-    server.freeze();
     ann.press("LABEL_OK");
-    server.restart();
+    ann.cut();
     awaitText(ann, ann.text("MESSAGE_DISCONNECTED"));
     ann.press("LABEL_OK");
     awaitLobby(ann);

@@ -145,15 +145,17 @@ TEST_F(OnlineRejoin, ARivalWhoResignedDuringALongAbsenceIsTheOneWhoLost) {
 
 TEST_F(OnlineRejoin, TheTimeAwayCountsFromTheFirstDrop) {
     begin("a3a4");
+    bob->step(15);
     dropConnection(*bob);
-    bob->step(32);
+    bob->step(30);
     // The next connection breaks as well, before the room is reached.
     bob->press("LABEL_OK");
     await([&] { return bob->attempt("cut").empty(); });
     awaitMessage(*bob, "MESSAGE_RECONNECTION");
     ann->background();  // Her answer would overwrite his clocks.
     comeBack(*bob);
-    await([&] { return bob->state().showsText("14':2"); });
+    await([&] { return !bob->state().showsText("14':4"); });
+    EXPECT_TRUE(bob->state().showsText("14':1")) << bob->state();
 }
 
 }  // namespace
