@@ -116,7 +116,8 @@ void GameManager::enterRoom(const std::string& name, int gameTime, int turnTime,
 
 void GameManager::onJoinRoom(int actor, const std::vector<int>& /*actors*/, const Player& /*player*/) {
     const bool isOwn = actor == localActor();
-    if (!isOwn && !visit.isInRoom) return;  // Still in flight when the room was left.
+    // Still in flight when the room was left, which can be the moment after a rejoin.
+    if (isOwn ? network().getState() == State::LeavingRoom : !visit.isInRoom) return;
     if (isOwn) roomLobbyLevel = decodeRoom(room().getCustomProperties()).level;
 
     if (visit.isInRoom && isMatchPlayer(actor)) return onPlayerReturn(actor);
@@ -161,6 +162,10 @@ void GameManager::onOtherJoin(int actor) {
 
 void GameManager::onPlayerReturn(int actor) {
     logging::debug("rejoin room ok");
+    // A rival who is gone for good may have won or lost meanwhile, so only its concession counts.
+    if (!isWatcher() && visit.reportedResult == GameResult::Win && !room().getPlayerForNumber(rivalPlayer->number)) {
+        endGame(GameResult::Win);
+    }
     const std::pair before(numberOf(mySidePlayer), numberOf(rivalPlayer));
     chooseGamePlayers();
     if (std::pair(numberOf(mySidePlayer), numberOf(rivalPlayer)) != before) {

@@ -166,6 +166,7 @@ void GUIControl::enableBtnReady() {
         btnReady->runAction(sequence({fadeIn(1), call([this] { btnReady->refreshCellOpacity(); })}));
     }
     if (game().checkKickOutRoom() || !offersShare || !game().showShareDialog) return;
+    if (game().isRejoiningRoom) return;  // The message box is the way back into the room.
     showConfirm(
         "TITLE_SHARING", sharePromptKeyOf(lastResult), [this] { showShareResult(); }, {}, disableShareDialog);
 }

@@ -91,6 +91,10 @@ void Commands::carryOut(const std::string& name, const std::string& arguments, A
         require(text.has_value(), "no text has the key " + arguments);
         return answer.add("text", text.value_or(""));
     }
+    if (name == "pump") {
+        device.idleFrame();
+        return describeTraffic(answer);
+    }
     if (name == "step") return step(arguments);
     if (name == "tap") return tap(arguments);
     if (name == "drag") return drag(arguments);

@@ -10,6 +10,7 @@
 #include "game/GUIManager.h"
 #include "game/GameManager.h"
 #include "match/GUIBoard.h"
+#include "match/HistoryManager.h"
 
 namespace {
 
@@ -49,7 +50,31 @@ std::vector<std::array<int, 4>> playableMoves(const LogicManager& rules) {
     return moves;
 }
 
+std::vector<int> takeNewResults() {
+    static std::weak_ptr<HistoryInfo> lastTold;
+    const auto records = HistoryManager::getInstance()->getListHistoryInfo();
+    std::vector<int> results;
+    for (const auto& record : records) {
+        if (record == lastTold.lock()) break;
+        results.insert(results.begin(), static_cast<int>(record->result));
+    }
+    if (!records.empty()) lastTold = records.front();
+    return results;
+}
+
 }  // namespace
+
+void describeTraffic(Answer& answer) {
+    using RoomService::Transport::PeerState;
+    const auto& peer = RoomClient::getInstance()->client.getPeer();
+    const bool isDown = peer.getPeerState() == PeerState::Disconnected;
+    const bool hasQueue = peer.getQueuedIncomingCommands() + peer.getQueuedOutgoingCommands() > 0;
+    answer.add("secured", peer.getIsEncryptionAvailable());
+    answer.add("busy", hasQueue || (!isDown && !peer.getIsEncryptionAvailable()));
+    answer.add("sent", peer.getBytesOut());
+    answer.add("received", peer.getBytesIn());
+    answer.add("results", takeNewResults());
+}
 
 void describeGame(Answer& answer) {
     const LogicManager& rules = screens().board->logicManager;

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kDescription = R"(The game without a window, for tests.
 It reads one command a line and answers each with one line of JSON:
   step SECONDS              run that much game time, without sleeping
+  pump                      run a frame of no game time; tells the traffic so far and the new results
   tap X Y, drag X Y X Y     touches, in design units
   press WHAT                tap what shows the text of that key, that text or that picture
   cell ROW COL              tap that point of the board; this and press answer the "pixel" tapped

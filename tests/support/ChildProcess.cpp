@@ -2,6 +2,7 @@
 
 #include <array>
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -64,6 +65,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const Environment& 
     dup2(childEnd.get(), STDIN_FILENO);
     dup2(childEnd.get(), STDOUT_FILENO);
     if (errors == Errors::ReadAsOutput) dup2(childEnd.get(), STDERR_FILENO);
+    // A socket that another thread has only just accepted is not yet marked to be closed.
+    close_range(STDERR_FILENO + 1, ~0U, 0);
     execvpe(arguments[0], arguments.data(), variablePointers.data());
     _exit(kNotStarted);
 }
@@ -96,6 +99,13 @@ std::optional<std::string> ChildProcess::readLine() {
     std::string line = unread.substr(0, unread.find('\n'));
     unread.erase(0, line.size() + 1);
     return line;
+}
+
+std::int64_t ChildProcess::residentBytes() const {
+    std::int64_t allPages = 0;
+    std::int64_t residentPages = 0;
+    std::ifstream("/proc/" + std::to_string(pid) + "/statm") >> allPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE);
 }
 
 void ChildProcess::signal(int number) {

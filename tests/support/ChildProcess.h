@@ -1,6 +1,7 @@
 // A program run by a test, spoken to in lines. It dies with this object, or with the test if that crashes.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
     std::optional<std::string> readLine();
 
     pid_t id() const { return pid; }
+    std::int64_t residentBytes() const;
+
     void signal(int number);
     // The exit status, or 128 plus the number of the signal that ended it. One that hangs is killed.
     int wait();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -90,6 +91,12 @@ void Device::kill() {
     process.reset();
 }
 
+void Device::killDuring(const std::string& command, std::chrono::microseconds delay) {
+    process->writeLine(command);
+    std::this_thread::sleep_for(delay);
+    kill();
+}
+
 int Device::waitForExit() {
     const int status = process->wait();
     process.reset();
@@ -123,6 +130,14 @@ void Device::step(double seconds) {
 
 void Device::frame() {
     step(1.0 / 60);
+}
+
+DeviceTraffic Device::pump() {
+    const rapidjson::Document answer = parse(exchange("pump"));
+    DeviceTraffic traffic{answer["secured"].GetBool(), answer["busy"].GetBool(), answer["sent"].GetInt64(),
+                          answer["received"].GetInt64(), {}};
+    for (const auto& result : answer["results"].GetArray()) traffic.results.push_back(result.GetInt());
+    return traffic;
 }
 
 void Device::tap(float x, float y) {

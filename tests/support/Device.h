@@ -2,6 +2,7 @@
 // driver refuses throws, which fails the test, and so does a driver that does not end cleanly.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -61,6 +62,15 @@ struct DeviceState {
 
 std::ostream& operator<<(std::ostream& out, const DeviceState& state);
 
+// What a device has exchanged with the server in this run.
+struct DeviceTraffic {
+    bool secured = false;  // A connection is up.
+    bool busy = false;     // One is being made or closed, or messages wait in a queue.
+    std::int64_t sent = 0;  // Bytes of frames.
+    std::int64_t received = 0;
+    std::vector<int> results;  // Of the online games that have ended since the last pump, as GameResult.
+};
+
 class Device {
 public:
     using Condition = std::function<bool(const DeviceState&)>;
@@ -73,6 +83,8 @@ public:
 
     void step(double seconds);
     void frame();
+    // A frame that takes no game time.
+    DeviceTraffic pump();
     void tap(float x, float y);
     void drag(float fromX, float fromY, float toX, float toY);
     // `what` is a text key, a text or the name of a picture.
@@ -106,8 +118,12 @@ public:
     int waitForExit();
     // As kill -9 does.
     void kill();
+    // The same, `delay` after the command was sent, however far it has got.
+    void killDuring(const std::string& command, std::chrono::microseconds delay);
     // Kills it if it runs, and starts it again, with `options` as they are then and the same data.
     void restart();
+
+    std::int64_t residentBytes() const { return process->residentBytes(); }
 
     DeviceOptions options;
 

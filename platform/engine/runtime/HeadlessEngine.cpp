@@ -41,6 +41,10 @@ void HeadlessEngine::step(double seconds) {
     for (auto frames = std::llround(seconds / getFrameInterval()); frames > 0; --frames) stepFrame();
 }
 
+void HeadlessEngine::idleFrame() {
+    if (!isInBackground()) advance(0);
+}
+
 void HeadlessEngine::finishLoading() {
     while (getTextures().isLoading()) {
         getTextures().waitForWorker();
@@ -53,7 +57,7 @@ bool HeadlessEngine::waitUntil(const std::function<bool()>& done, std::chrono::m
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!isInBackground()) advance(0);
+        idleFrame();
     }
     return true;
 }

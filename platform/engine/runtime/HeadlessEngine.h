@@ -19,6 +19,8 @@ public:
     // One frame, or as many as make up `seconds`. In the background only the clock moves.
     void stepFrame();
     void step(double seconds);
+    // A frame that takes no game time.
+    void idleFrame();
 
     // Waits for the pictures that load in the background and delivers them. No game time passes.
     void finishLoading();

@@ -1,0 +1,86 @@
+// What the survivors do when the server goes. The game itself is killed at random in tests/soak.
+
+#include "RoomClient/State.h"
+#include "server/RoomServer.h"
+#include "tests/devices/Match.h"
+
+namespace {
+
+using Crash = Match;
+
+bool isLocalPortFree() {
+    try {
+        const RoomService::Server::RoomServer probe({});
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+TEST_F(Crash, AfterTheServerIsKilledInMidGameAllReachTheLobbyPayOnceAndPlayAgain) {
+    begin("a3a4 a6a5");
+    Device& watcher = joinAsWatcher();
+    confirm(*ann, "LABEL_DRAW");
+    awaitMessage(*bob, "MESSAGE_ASK_FOR_A_DRAW");
+    server.restart();
+
+    for (Device* player : {ann, bob}) {
+        awaitMessage(*player, "MESSAGE_RECONNECTION");
+        player->press("LABEL_OK");
+        awaitMessage(*player, "MESSAGE_REJOIN_FAIL");
+        player->press("LABEL_OK");
+    }
+    awaitMessage(watcher, "MESSAGE_DISCONNECTED");
+    watcher.press("LABEL_OK");
+    for (Device* device : {ann, bob, &watcher}) {
+        awaitLobby(*device);
+        EXPECT_EQ(device->state().screens, std::vector<std::string>{"lobby"});
+    }
+
+    pass(70);  // No clock of the old game is left to run out.
+    for (Device* device : {ann, bob, &watcher}) restart(*device);
+    expectLost(*ann);
+    expectLost(*bob);
+    expectUnsettled(watcher);
+
+    watchers.clear();
+    room = createRoom(*ann);
+    enter(*bob);
+    awaitText(*ann, "Bob");
+    startGame();
+    play("a3a4 a6a5");
+}
+
+TEST_F(Crash, WhenTheGameThatRunsTheServerClosesTheOthersMeetInTheLobbyAgain) {
+    if (!isLocalPortFree()) GTEST_SKIP() << "a room server already runs on this machine";
+    auto host = std::make_unique<Device>(DeviceOptions{.server = ""});
+    host->waitUntil([](const DeviceState& state) { return state.connection == static_cast<int>(State::InLobby); });
+
+    ann = &arrive({.name = "Ann"});
+    bob = &arrive({.name = "Bob"});
+    for (Device* player : {ann, bob}) {
+        player->options.server = "";
+        restart(*player);
+    }
+    room = createRoom(*ann);
+    enter(*bob);
+    awaitText(*ann, "Bob");
+    startGame();
+    play("a3a4");
+
+    host.reset();
+    for (Device* player : {ann, bob}) {
+        awaitMessage(*player, "MESSAGE_RECONNECTION");
+        player->press("LABEL_OK");
+        awaitMessage(*player, "MESSAGE_REJOIN_FAIL");
+        player->press("LABEL_OK");
+        awaitLobby(*player);
+        EXPECT_EQ(player->state().screens, std::vector<std::string>{"lobby"});
+        expectLost(*player);
+    }
+    room = createRoom(*bob);
+    enter(*ann);
+    awaitText(*bob, "Ann");
+}
+
+}  // namespace

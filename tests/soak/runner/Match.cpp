@@ -1,0 +1,79 @@
+#include "tests/soak/runner/Match.h"
+
+namespace soak {
+namespace {
+
+using enum GameResult;
+
+const char* nameOf(Cause cause) {
+    static constexpr std::array kNames{"nothing", "a move", "resignation", "an accepted draw", "leaving",
+        "staying offline", "the background", "the clock", "a cut in the last seconds", "a refused rejoin",
+        "the rival's lost seat", "the rival's word"};
+    return kNames.at(static_cast<std::size_t>(cause));
+}
+
+bool gaveUpSeat(const Side& side) {
+    return side.cause == Cause::Left || side.cause == Cause::StayedOffline || side.cause == Cause::Background ||
+           side.cause == Cause::CutOffOnTheClock || side.cause == Cause::RejoinRefused;
+}
+
+// By its own doing, with no word of another end having reached it.
+bool endedAlone(const Side& side) {
+    return side.result && side.cause != Cause::Told && side.cause != Cause::RivalLeft && !side.hadHeardResult;
+}
+
+bool wonOnTime(const Side& side) {
+    return side.result == Win && side.cause == Cause::Clock;
+}
+
+std::optional<std::string> differenceOf(const Side& one, const Side& other) {
+    if (one.wasKilled && !one.result) return "killed";
+    if (!one.hasStarted) return "start never heard of";
+    if (one.foundSeatEmpty && !one.result) return "empty seat";
+    if (wonOnTime(one) && one.rivalWasAhead && one.followedTrouble && other.result) return "late move";
+    if (one.cause == Cause::RejoinRefused && endedAlone(other) && other.result != Win) return "no way back";
+    if (endedAlone(one) && endedAlone(other) && !wonOnTime(one) && !wonOnTime(other) &&
+        other.cause != Cause::RejoinRefused) {
+        return "two ends cross";
+    }
+    if (endedAlone(one) && other.cause == Cause::RivalLeft && !other.hadHeardResult) return "unheard end";
+    if (!one.result && !one.hasSeenMove && (gaveUpSeat(other) || other.cause == Cause::RivalLeft)) {
+        return "before the first move";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Side* Match::sideOf(const Player& player) {
+    for (Side& side : sides) {
+        if (side.player == &player) return &side;
+    }
+    return nullptr;
+}
+
+std::string describe(const Side& side) {
+    if (!side.result) return side.player->name + (side.hasStarted ? " is not settled" : " never started");
+    const char* verb = side.result == Win ? "wins" : side.result == Lose ? "loses" : "draws";
+    return fmt::format("{} {} by {}", side.player->name, verb, nameOf(side.cause));
+}
+
+std::string kindOfEnd(const Match& match) {
+    if (match.firstToEnd < 0) return "void";
+    const Side& first = match.sides.at(match.firstToEnd);
+    if (first.cause == Cause::Move) return first.result == Draw ? "a draw by the rules" : "mate";
+    return nameOf(first.cause);
+}
+
+bool resultsAgree(const Match& match) {
+    const auto& [one, other] = match.sides;
+    if (one.result == Win) return other.result == Lose;
+    return one.result == Lose ? other.result == Win : other.result == one.result;
+}
+
+std::optional<std::string> knownDifference(const Match& match) {
+    const auto name = differenceOf(match.sides[0], match.sides[1]);
+    return name ? name : differenceOf(match.sides[1], match.sides[0]);
+}
+
+}  // namespace soak

@@ -1,0 +1,90 @@
+#include "tests/soak/runner/Player.h"
+
+#include <algorithm>
+
+#include "RoomClient/State.h"
+#include "engine/io/KeyValueStore.h"
+
+namespace soak {
+namespace {
+
+constexpr std::array kNames{"Ann", "Bob", "Cai", "Dev"};
+constexpr std::int64_t kStartTime = 1'800'000'000;
+
+// Enough for the highest bets throughout, and far enough apart for the gap in experience to count.
+Purse firstPurseOf(int number) {
+    return {.money = 500'000'000 + number, .exp = 60'000 + 1'450 * number};
+}
+
+}  // namespace
+
+Player::Player(Site& site, int number, const DeviceSettings& settings)
+    : name(kNames.at(number)), firstPurse(firstPurseOf(number)), line(site, number), device(prepare(settings)) {}
+
+DeviceOptions Player::prepare(const DeviceSettings& settings) const {
+    const std::filesystem::path profile = folder / "profiles" / name;
+    std::filesystem::create_directories(profile);
+    engine::KeyValueStore values(profile / "values.db");
+    values.set("DesktopDeviceId", name);
+    values.set(name + "UserName", name);
+    values.set(name + "UserMoney", std::to_string(firstPurse.money));
+    values.set(name + "UserExp", std::to_string(firstPurse.exp));
+    values.set(name + "FirstLogin", "0");
+
+    DeviceOptions options{.server = line.address(), .game = settings.game, .profile = name,
+                          .dataDir = folder.path(), .seed = settings.seed, .startTime = kStartTime};
+    if (settings.verbose) options.arguments = {"--verbose"};
+    return options;
+}
+
+bool Player::input(const std::string& command) {
+    if (!device.attempt(command).empty()) return false;
+    knownState.reset();
+    ++framesRun;
+    return true;
+}
+
+void Player::setBackground(bool away) {
+    line.tellTime();
+    input(away ? "background" : "foreground");
+    inBackground = away;
+}
+
+void Player::runUntil(long frame) {
+    if (frame <= framesRun) return;
+    device.step(static_cast<double>(frame - std::exchange(framesRun, frame)) / kFramesPerSecond);
+    knownState.reset();
+}
+
+void Player::crash(const std::string& command, std::chrono::microseconds delay) {
+    if (!command.empty()) device.killDuring(command, delay);
+    device.options.startTime = kStartTime + framesRun / kFramesPerSecond;
+    device.restart();
+    inBackground = false;
+    knownState.reset();
+}
+
+const DeviceTraffic& Player::pump() {
+    knownState.reset();
+    return lastTraffic = device.pump();
+}
+
+const DeviceState& Player::state() {
+    if (!knownState) knownState = device.state();
+    return *knownState;
+}
+
+const std::string& Player::text(const std::string& key) {
+    if (!texts.contains(key)) texts[key] = device.text(key);
+    return texts[key];
+}
+
+bool Player::showsKey(const std::string& key) {
+    return std::ranges::count(state().texts, text(key)) > 0;
+}
+
+bool Player::isPresent() {
+    return !inBackground && line.isSound() && isInRoom() && state().connection == static_cast<int>(State::InRoom);
+}
+
+}  // namespace soak

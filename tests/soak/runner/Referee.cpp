@@ -1,0 +1,175 @@
+#include "tests/soak/runner/Referee.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace soak {
+namespace {
+
+using Board = std::vector<std::string>;
+
+Purse settled(Purse own, Purse rival, GameResult result, const RoomTerms& terms) {
+    if (result == GameResult::Draw) return own;
+    const bool wins = result == GameResult::Win;
+    const std::int64_t losersLead = wins ? rival.exp - own.exp : own.exp - rival.exp;
+    const std::int64_t exp = std::array{100, 300, 600}.at(terms.level) + 10 * terms.betStep +
+                             std::clamp<std::int64_t>(losersLead / 100, -50, 50);
+    if (wins) return {own.money + terms.bet() - terms.bet() / 10, own.exp + exp};
+    return {own.money - terms.bet(), own.exp - exp};
+}
+
+Board mirrored(Board board) {
+    std::ranges::reverse(board);
+    for (std::string& row : board) {
+        std::ranges::reverse(row);
+        for (char& piece : row) {
+            piece = static_cast<char>(std::isupper(piece) ? std::tolower(piece) : std::toupper(piece));
+        }
+    }
+    return board;
+}
+
+bool showsViewOf(const DeviceState& watcher, const DeviceState& player) {
+    return watcher.playing && watcher.board == player.board && watcher.turn == player.turn;
+}
+
+}  // namespace
+
+int RoomTerms::bet() const {
+    return std::array{1'000, 10'000, 100'000}.at(level) * (1 + 2 * betStep);
+}
+
+Purse& Referee::booked(Player& player) {
+    return books.try_emplace(&player, player.firstPurse).first->second;
+}
+
+Player* Referee::rivalOf(Player& player) {
+    if (!player.isSeated()) return nullptr;
+    for (Player& other : players) {
+        if (&other != &player && std::ranges::count(player.state().texts, other.name) > 0) return &other;
+    }
+    return nullptr;
+}
+
+bool Referee::allowsReady(Player& player) {
+    if (!match) return true;
+    const Side* side = match->sideOf(player);
+    return side && match->firstToEnd >= 0 && side == &match->sides.at(match->firstToEnd) &&
+           rivalOf(player) == match->rivalOf(*side).player;
+}
+
+Side& Referee::enter(Player& player) {
+    if (!match) {
+        Player* rival = intendedRivals[&player];
+        require(rival != nullptr, "{} plays without having been ready", player.name);
+        match = Match{{Side{&player, booked(player)}, Side{rival, booked(*rival)}}};
+        journal.note("--- game {}: {} and {}", gamesJudged + 1, player.name, rival->name);
+    }
+    Side* side = match->sideOf(player);
+    require(side != nullptr, "{} plays in a game of two others", player.name);
+    side->hasStarted = true;
+    return *side;
+}
+
+void Referee::onFrame(Player& player, Line::Fate fate, Topic topic) {
+    Side* side = match ? match->sideOf(player) : nullptr;
+    if (!side || fate == Line::Fate::Lost) return;
+    const bool passesTurn = topic == Topic::Move || topic == Topic::TakeBackAnswer;
+    Side& rival = match->rivalOf(*side);
+    if (topic == Topic::Move && !side->hasStopped) side->hasSeenMove = true;
+    if (fate == Line::Fate::Sent) {
+        if (passesTurn) side->isAhead = true;
+        if (passesTurn && rival.result) rival.rivalWasAhead = true;
+    } else if (!side->result) {
+        if (passesTurn) rival.isAhead = false;
+        if (topic == Topic::BoardState) side->isAhead = false;
+        if (topic == Topic::Result && rival.result) side->hadHeardResult = true;
+    }
+}
+
+void Referee::onResult(Player& player, GameResult result, Cause cause) {
+    const bool isContestant = match ? match->sideOf(player) != nullptr : player.purse() != booked(player);
+    if (!isContestant) return journal.note("{} saw the game end", player.name);
+
+    Side& side = enter(player);
+    Side& rival = match->rivalOf(side);
+    require(!side.result, "{} has ended one game twice", player.name);
+    side.result = result;
+    side.cause = cause;
+    side.rivalWasAhead = rival.isAhead;
+    side.followedTrouble = match->lastTrouble > journal.now() - 2 * terms.turnSeconds;
+    if (match->firstToEnd < 0) match->firstToEnd = &side == match->sides.data() ? 0 : 1;
+    booked(player) = settled(side.before, rival.before, result, terms);
+    journal.note("{}", describe(side));
+}
+
+void Referee::onSentOut(Player& player) {
+    Side* side = match ? match->sideOf(player) : nullptr;
+    if (!side) return;
+    Player& rival = *match->rivalOf(*side).player;
+    side->foundSeatEmpty = side->hasStarted && !(rival.isPresent() && rival.plays());
+}
+
+void Referee::onRestart(Player& player, bool wasResigning) {
+    if (wasResigning && player.purse() != booked(player)) onResult(player, GameResult::Lose, Cause::Resigned);
+    if (Side* side = match ? match->sideOf(player) : nullptr) side->wasKilled = true;
+}
+
+void Referee::inspect() {
+    for (Player& player : players) {
+        const Purse due = booked(player);
+        require(player.purse() == due, "{} should have {} coins and {} experience", player.name, due.money, due.exp);
+        if (player.plays()) require(!enter(player).result, "{} plays on after the end", player.name);
+    }
+    if (!match) return;
+    for (Side& side : match->sides) side.hasStopped = side.hasStarted && !side.player->plays();
+    Player& one = *match->sides[0].player;
+    Player& other = *match->sides[1].player;
+    if (one.isPresent() && other.isPresent() && rivalOf(one) == &other && rivalOf(other) == &one) {
+        inspectBoards(one, other);
+    } else {
+        match->lastTrouble = journal.now();
+    }
+}
+
+void Referee::inspectBoards(Player& one, Player& other) {
+    if (one.plays() != other.plays()) {
+        // Each device has its own clocks, so only an end on time may wait for the other's.
+        const Side& over = *match->sideOf(one.plays() ? other : one);
+        return require(over.cause == Cause::Clock, "the game runs on one device only");
+    }
+    if (!one.plays()) return;
+    require(one.state().board == mirrored(other.state().board), "the boards are no mirror images");
+    require(one.state().turn != other.state().turn, "both are to move, or neither");
+    ++journal.tally["checks: players' boards"];
+
+    for (Player& watcher : players) {
+        if (match->sideOf(watcher) || !watcher.isPresent() || watcher.looksBack) continue;
+        // One who came in between the two Readies learns of the game by its first move.
+        if (!watcher.state().playing && !std::ranges::all_of(match->sides, &Side::hasSeenMove)) continue;
+        require(showsViewOf(watcher.state(), one.state()) || showsViewOf(watcher.state(), other.state()),
+                "the watcher {} sees another game", watcher.name);
+        ++journal.tally["checks: watchers' boards"];
+    }
+}
+
+bool Referee::isMatchBroken() {
+    return match && !std::ranges::all_of(match->sides, [](const Side& side) { return side.player->plays(); });
+}
+
+void Referee::judge() {
+    const std::string results = describe(match->sides[0]) + ", " + describe(match->sides[1]);
+    if (resultsAgree(*match)) {
+        ++journal.tally["results: agree"];
+    } else {
+        const std::optional<std::string> name = knownDifference(*match);
+        require(name.has_value(), "the results differ: {}", results);
+        ++journal.tally["results: differ by design, " + name.value_or("")];
+        journal.note("--- {}: {}", name.value_or(""), results);
+    }
+    ++journal.tally["ends: " + kindOfEnd(*match)];
+    ++gamesJudged;
+    match.reset();
+}
+
+}  // namespace soak

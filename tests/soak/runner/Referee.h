@@ -1,0 +1,60 @@
+// Checks what the devices show against each other and against books of its own. It uses none of the game's
+// arithmetic. Whatever is wrong throws.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+
+#include "tests/soak/runner/Match.h"
+
+namespace soak {
+
+struct RoomTerms {
+    int level = 0;
+    int betStep = 0;  // 0 to 4, from the level's smallest bet.
+    int turnSeconds = 60;
+
+    int bet() const;
+};
+
+class Referee {
+public:
+    Referee(Journal& journal, std::deque<Player>& players) : journal(journal), players(players) {}
+
+    // The other player on the device's screen.
+    Player* rivalOf(Player& player);
+    // A second game must not start before the last one is judged.
+    bool allowsReady(Player& player);
+
+    void onReady(Player& player) { intendedRivals[&player] = rivalOf(player); }
+    void onFrame(Player& player, Line::Fate fate, Topic topic);
+    void onResult(Player& player, GameResult result, Cause cause);
+    // It has heard its own arrival and is outside the room all the same.
+    void onSentOut(Player& player);
+    // The store decides whether a resignation that was under way has been paid.
+    void onRestart(Player& player, bool wasResigning);
+
+    // After traffic has settled.
+    void inspect();
+    // Whether the game under way is over on at least one of its two devices, or will never start there.
+    bool isMatchBroken();
+    // When it runs on neither.
+    void judge();
+
+    RoomTerms terms;
+    std::optional<Match> match;
+    int gamesJudged = 0;
+
+private:
+    Purse& booked(Player& player);
+    Side& enter(Player& player);
+    void inspectBoards(Player& one, Player& other);
+
+    Journal& journal;
+    std::deque<Player>& players;
+    std::map<const Player*, Purse> books;
+    std::map<const Player*, Player*> intendedRivals;
+};
+
+}  // namespace soak

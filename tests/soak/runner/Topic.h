@@ -1,0 +1,42 @@
+// What a frame is about, as far as the faults and the referee care.
+#pragma once
+
+#include <string_view>
+
+#include "transport/Wire.h"
+
+namespace soak {
+
+enum class Topic {
+    // The game's events, in the order of their codes.
+    Ready = 1,
+    Move,
+    BoardState,
+    TakeBackRequest,
+    TakeBackAnswer,
+    DrawOffer,
+    DrawAnswer,
+    Resignation,
+    Chat,
+    Result,
+
+    Login,
+    Join,
+    Rejoin,
+    Refusal,  // Of a join or a rejoin.
+    Leave,
+    Arrival,  // These three are news of a player in the room.
+    Absence,
+    Departure,
+    Properties,
+    Other,
+};
+
+Topic topicOf(const RoomService::Wire::Message& message);
+std::string_view nameOf(Topic topic);
+
+inline bool isGameEvent(Topic topic) {
+    return topic <= Topic::Result;
+}
+
+}  // namespace soak
