@@ -375,7 +375,7 @@ private:
         std::optional<GameResult> reportedResult;
         // The last game is over here, and the rival has not yet said that it is over there.
         bool isEndUnconfirmed = false;
-        // The last move or accepted draw that this device sent, in case it has to be said again.
+        // The move or accepted draw by which this device ended the game, in case it has to be said again.
         std::optional<RoomEvent> closingEvent;
     };
     Visit visit;

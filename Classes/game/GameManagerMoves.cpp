@@ -134,9 +134,10 @@ void GameManager::hidePromotion() {
 
 // The turn passes first, because the move may end the game and reset the panel.
 void GameManager::playMove(int side, const Move& move) {
-    visit.closingEvent = std::nullopt;
     panel().setMyTurn(side != 0);
     board().moveChess(side, move);
+    // A move that ends nothing is never said again: the rival would play on, deaf to the result behind it.
+    if (isPlaying) visit.closingEvent = std::nullopt;
 }
 
 void GameManager::sendMoveChess(const Move& move) {

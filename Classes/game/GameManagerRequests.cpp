@@ -130,7 +130,6 @@ void GameManager::denyPreviousMove() {
 void GameManager::restorePreviousMove() {
     hidePromotion();
     showLivePosition();
-    visit.closingEvent = std::nullopt;
     if (board().playBack(true)) panel().setMyTurn(!panel().myTurn);
 }
 

@@ -1,7 +1,6 @@
 // zelvane-bench-window: starts the real zelvane on virtual screens and watches its pixels, its processor
 // time and its memory from outside.
 
-#include <fstream>
 #include <thread>
 
 #include "bench/game/Report.h"
@@ -33,11 +32,7 @@ double millisecondsUntil(double start, const Condition& condition) {
 }
 
 double residentMegabytes(const ChildProcess& process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process.id()));
-    for (std::string word; status >> word && word != "VmRSS:";) continue;
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
+    return static_cast<double>(process.residentBytes()) / (1 << 20);
 }
 
 double emptyWindowMegabytes() {

@@ -143,6 +143,44 @@ TEST_F(OnlineRejoin, ARivalWhoResignedDuringALongAbsenceIsTheOneWhoLost) {
     expectLost(*bob);
 }
 
+TEST_F(OnlineRejoin, AWinOnTimeIsBelievedByARivalWhoNeverGotTheLastMove) {
+    begin("a3a4 a6a5");
+    dropConnection(*bob);
+    tapMove(*ann, "c3c4");
+    ann->step(63);
+    expectWon(*ann);
+    dropConnection(*ann);
+
+    comeBack(*bob);
+    comeBack(*ann);
+    await([&] { return !bob->state().playing || bob->state().turn == 0; });
+    expectLost(*bob);
+}
+
+TEST_F(OnlineRejoin, ARivalWhoConcededAndLeftMeanwhileStillPaysTheWinner) {
+    begin("a3a4 a6a5");
+    ann->step(61);
+    expectLost(*ann);
+    say(*ann, "too slow");
+    awaitText(*bob, "too slow");
+    dropConnection(*bob);
+    ann->press("LABEL_EXIT");
+    awaitLobby(*ann);
+
+    bob->press("LABEL_OK");
+    awaitMessage(*bob, "MESSAGE_OPPONENT_LEAVING");
+    expectWon(*bob);
+}
+
+TEST_F(OnlineRejoin, TheOfferToShareDoesNotTakeThePlaceOfTheWayBack) {
+    begin("a3a4");
+    bob->background();
+    confirm(*ann, "LABEL_LOSE");
+    dropConnection(*ann);
+    ann->step(6);
+    expectMessage(*ann, "MESSAGE_RECONNECTION");
+}
+
 TEST_F(OnlineRejoin, TheTimeAwayCountsFromTheFirstDrop) {
     begin("a3a4");
     bob->step(15);

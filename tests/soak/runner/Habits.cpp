@@ -60,7 +60,8 @@ void Habits::act(Player& player) {
         play(player);
     } else if (chance.happens(0.01)) {
         leave(player);
-    } else if (player.showsKey("LABEL_READY") && !player.showsKey("MESSAGE_WAITING_FOR_READY") && world.referee.allowsReady(player)) {
+    } else if (player.showsKey("LABEL_READY") && !player.showsKey("MESSAGE_WAITING_FOR_READY") &&
+               world.referee.allowsReady(player)) {
         pressReady(player);
     }
 }
@@ -68,7 +69,8 @@ void Habits::act(Player& player) {
 // What can happen on any screen.
 bool Habits::interrupt(Player& player) {
     const double turn = world.referee.terms.turnSeconds;
-    world.faults.maybeStrike(player, chance.happens(0.5) ? Direction::ToServer : Direction::ToDevice, "any time", 0.002);
+    world.faults.maybeStrike(player, chance.happens(0.5) ? Direction::ToServer : Direction::ToDevice,
+                             "any time", 0.002);
     if (chance.happens(0.01)) {
         count("resize");
         const std::string command = std::string("resize ") + chance.oneOf(kWindowSizes);
@@ -118,6 +120,11 @@ bool Habits::answerBox(Player& player, bool mayGiveUp) {
            answer("TITLE_CONFIRM", 0.9, Cause::None) || answer("LABEL_OK", 0, Cause::None);
 }
 
+void Habits::clearScreen(Player& player) {
+    while (answerBox(player, false)) continue;
+    if (player.state().shows("chat")) chat(player);
+}
+
 void Habits::pressReady(Player& player) {
     world.referee.onReady(player);
     world.press(player, "LABEL_READY");
@@ -153,7 +160,6 @@ void Habits::leave(Player& player) {
 
 void Habits::move(Player& player) {
     if (player.state().shows("upgradePawn")) return promote(player);
-    if (player.state().shows("chat")) return chat(player);
     require(!player.state().moves.empty(), "{} is to move and cannot", player.name);
 
     const Leaning leaning = leanings.at(world.referee.match.value().sides[0].player == &player ? 0 : 1);
@@ -175,16 +181,20 @@ void Habits::move(Player& player) {
     }
 }
 
-// The four choices lie around the middle of the screen.
 void Habits::promote(Player& player) {
     count("promotion");
-    world.perform(player, "promotes", {"resize 640 1136", chance.oneOf(std::array{"tap 250 638", "tap 250 638", "tap 390 638", "tap 250 498", "tap 390 498"})}, Cause::Move);
+    // In a window of this size the four choices lie around these points; the queen gets two chances.
+    constexpr std::array kChoices{"tap 250 638", "tap 250 638", "tap 390 638", "tap 250 498", "tap 390 498"};
+    world.perform(player, "promotes", {"resize 640 1136", chance.oneOf(kChoices)}, Cause::Move);
+    require(!player.state().shows("upgradePawn") || player.state().shows("message"), "{} cannot promote",
+            player.name);
 }
 
 void Habits::chat(Player& player) {
     count("chat");
     if (chance.happens(0.5)) {
-        return world.perform(player, "chats", {"press LABEL_MESSAGE", "type well played", "press LABEL_SEND"});
+        return world.perform(player, "chats",
+                             {"press LABEL_MESSAGE", "type well played", "press LABEL_SEND"});
     }
     world.press(player, fmt::format("Emotion_{}.png", chance.below(20)));
 }
@@ -222,12 +232,13 @@ void Habits::enterRoom(Player& player) {
 void Habits::openRoom(Player& host, const RoomTerms& terms) {
     constexpr std::array kLevels{"LABEL_BEGINNER", "LABEL_EXPERT", "LABEL_MASTER"};
     openLobby(host);
-    for (const std::string& button :
-         std::vector<std::string>{kLevels.at(terms.level), "LABEL_CREATE_ROOM", fmt::format("{} s", terms.turnSeconds),
-          fmt::format("${}.000", terms.bet() / 1000), "LABEL_CREATE_ROOM"}) {
+    for (const std::string& button : std::vector<std::string>{
+             kLevels.at(terms.level), "LABEL_CREATE_ROOM", fmt::format("{} s", terms.turnSeconds),
+             fmt::format("${}.000", terms.bet() / 1000), "LABEL_CREATE_ROOM"}) {
         require(host.press(button), "{} cannot press {}", host.name, button);
     }
-    world.perform(host, fmt::format("opens a room for {} coins and {} s", terms.bet(), terms.turnSeconds), {});
+    world.perform(host, fmt::format("opens a room for {} coins and {} s", terms.bet(), terms.turnSeconds),
+                  {});
     require(host.isSeated(), "{} could not open a room", host.name);
 
     const std::string caption = host.text("LABEL_TABLE") + ": ";

@@ -18,6 +18,8 @@ public:
     void planGame();
     void act(Player& player);
 
+    // Answers every box that takes an answer, and finishes a line of chat.
+    void clearScreen(Player& player);
     void move(Player& player);
     // False when the message box is not up, or only asks to wait.
     bool answerBox(Player& player, bool mayGiveUp);

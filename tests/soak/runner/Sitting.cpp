@@ -97,7 +97,8 @@ void Sitting::calmDown() {
     for (Player& player : world.players) {
         const DeviceState& state = player.state();
         require(!state.shows("message") || awaitsAnswer(player), "{} waits for nothing", player.name);
-        require(state.shows("lobby") || state.shows("portal") || player.isPresent(), "{} is nowhere", player.name);
+        require(state.shows("lobby") || state.shows("portal") || player.isPresent(), "{} is nowhere",
+                player.name);
     }
 }
 
@@ -108,7 +109,7 @@ void Sitting::seeMatchOut() {
     while (std::ranges::any_of(world.players, isInGame)) {
         require(world.journal.now() < deadline, "the game is over for one and goes on for another");
         for (Player& player : world.players) {
-            while (habits.answerBox(player, false)) {}
+            habits.clearScreen(player);
             if (player.plays() && player.state().turn == 0 && !awaitsAnswer(player)) habits.move(player);
         }
         world.pass(1);
@@ -130,8 +131,7 @@ void Sitting::forceStart() {
     for (int second = 0; !referee.match && std::ranges::any_of(world.players, hasPartner); ++second) {
         require(second < kSecondsToStart, "two players cannot start a game");
         for (Player& player : world.players) {
-            while (habits.answerBox(player, false)) {}
-            if (player.state().shows("chat")) habits.move(player);
+            habits.clearScreen(player);
             if (hasPartner(player) && !referee.match) habits.pressReady(player);
         }
         world.pass(1);
@@ -141,8 +141,7 @@ void Sitting::forceStart() {
 void Sitting::changeRoom() {
     calmDown();
     for (Player& player : world.players) {
-        while (habits.answerBox(player, false)) {}
-        if (player.state().shows("chat")) habits.move(player);
+        habits.clearScreen(player);
         if (player.isInRoom()) world.press(player, "LABEL_EXIT");
     }
     calmDown();
