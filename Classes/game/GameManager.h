@@ -72,6 +72,8 @@ public:
     void connectIfDisconnected();
     // A waiting box has run out: drops the connection and the match, and offers to connect again.
     void giveUpWaiting();
+    // For a message that has replaced that offer, which is the only way back to the game.
+    void repeatRejoinOffer();
     void stateUpdate(State state) override;
     void switchGame();
     // Leaves the match screens for the screen that led to them. The room is the caller's to leave.

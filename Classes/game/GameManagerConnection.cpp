@@ -63,6 +63,10 @@ void GameManager::giveUpWaiting() {
     offerConnection("TITLE_DISCONNECTED", "MESSAGE_DISCONNECTED");
 }
 
+void GameManager::repeatRejoinOffer() {
+    if (visit.catchUp == CatchUp::Away && network().getState() == State::Disconnected) offerRejoin();
+}
+
 void GameManager::stateUpdate(State state) {
     switch (state) {
         case State::Connected: return onConnected();

@@ -28,34 +28,13 @@ constexpr float kCrowdedTitleGap = 30;
 
 void GUIMessage::showGUI(const std::string& title, const std::string& text, MessageType type, Callback ok,
                          Callback cancel, Callback option) {
-    ++serial;
-    waitTime = kWaitSeconds;
-    display(title, text, type, std::move(ok), std::move(cancel), std::move(option));
-}
-
-void GUIMessage::interrupt(const std::string& title, const std::string& text, Callback ok) {
-    if (!isShown()) {
-        showGUI(title, text, MessageType::Confirm, std::move(ok));
-        interruptedType = MessageType::Confirm;
-    } else if (!interruptedType) {
-        const MessageType type = messageType;
-        Callback resume = [this, type, oldTitle = titleLabel->getText(), oldText = message,
-                           oldOk = okCallback, cancel = cancelCallback, option = optionCallback,
-                           picture = okImage] {
-            display(oldTitle, oldText, type, oldOk, cancel, option);
-            setBtnOkImage(picture);
-        };
-        display(title, text, MessageType::Confirm, std::move(ok), std::move(resume), {});
-        interruptedType = type;
-    }
-}
-
-void GUIMessage::display(const std::string& title, const std::string& text, MessageType type, Callback ok,
-                         Callback cancel, Callback option) {
     if (isShown()) hideGUI(false);
+    ++serial;
     messageType = type;
-    interruptedType = std::nullopt;
-    if (type == MessageType::Waiting) CrossPlatform::setBannerVisible(true);
+    if (type == MessageType::Waiting) {
+        waitTime = kWaitSeconds;
+        CrossPlatform::setBannerVisible(true);
+    }
     okCallback = std::move(ok);
     cancelCallback = std::move(cancel);
     optionCallback = std::move(option);
@@ -107,7 +86,6 @@ void GUIMessage::rotateImageWaiting() {
 
 void GUIMessage::setBtnOkImage(const std::string& name) {
     if (!isBuilt()) return;
-    okImage = name;
     if (engine::Node* old = btnOk->getChildByTag(kOkImageTag)) {
         old->removeFromParent();
         btnOk->setOpacity(engine::kOpaque);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "framework/widgets/ZBaseGUI.h"
@@ -22,12 +21,8 @@ public:
     void showGUI(const std::string& title, const std::string& text, MessageType type, Callback ok = {},
                  Callback cancel = {}, Callback option = {});
 
-    // Asks for a confirmation on top of the message on screen, which comes back on Cancel. Meanwhile that
-    // one still counts as the last message, so whatever would have ended it ends both.
-    void interrupt(const std::string& title, const std::string& text, Callback ok);
-
     // That of the last message, also after the box was hidden.
-    MessageType getMessageType() const { return interruptedType.value_or(messageType); }
+    MessageType getMessageType() const { return messageType; }
     // Counts the messages from 1, so that a caller can tell whether its own is still the one on screen.
     int getSerial() const { return serial; }
 
@@ -43,8 +38,6 @@ private:
     void onHideGUI() override;
     void onTouchImage(ZImage* image, const engine::Touch& touch) override;
 
-    void display(const std::string& title, const std::string& text, MessageType type, Callback ok,
-                 Callback cancel, Callback option);
     void setTitle(const std::string& title);
     void setMessage(const std::string& text);
     void rotateImageWaiting();
@@ -63,9 +56,7 @@ private:
 
     std::string message;
     MessageType messageType = MessageType::Notice;
-    std::optional<MessageType> interruptedType;
     int serial = 0;
-    std::string okImage;
     Callback okCallback;
     Callback cancelCallback;
     Callback optionCallback;

@@ -1,7 +1,6 @@
 #include "tests/devices/Match.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 
 #include "RoomClient/State.h"
@@ -19,17 +18,6 @@ void expectRecord(Device& device, std::int64_t money, std::int64_t exp) {
 }
 
 }  // namespace
-
-std::vector<std::string> turnedRound(std::vector<std::string> board) {
-    std::ranges::reverse(board);
-    for (std::string& row : board) {
-        std::ranges::reverse(row);
-        for (char& letter : row) {
-            letter = static_cast<char>(std::isupper(letter) ? std::tolower(letter) : std::toupper(letter));
-        }
-    }
-    return board;
-}
 
 void Match::sitDown(const std::vector<std::string>& choices, const std::string& gameType) {
     storedType = gameType;

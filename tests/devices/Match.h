@@ -59,6 +59,3 @@ private:
 
     std::string storedType;
 };
-
-// The board as the other side sees it.
-std::vector<std::string> turnedRound(std::vector<std::string> board);

@@ -10,6 +10,8 @@ TEST_F(OnlineRejoin, APlayerComesBackOnEitherTurnAndLearnsWhatWasRevealedMeanwhi
     sitDown({}, "2");
     startGame();
     dropConnection(*ann);
+    ann->pressBack();  // The question whether to quit must not cost her the way back.
+    ann->press("LABEL_CANCEL");
     comeBack(*ann);
     say(*bob, "there you are");
     awaitText(*ann, "there you are");

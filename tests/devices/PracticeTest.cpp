@@ -1,7 +1,6 @@
 // Practice games, played by touches on a device that cannot reach its server.
 
 #include <algorithm>
-#include <cctype>
 #include <random>
 #include <sstream>
 #include <string>
@@ -67,17 +66,6 @@ std::vector<Board> playToTheEnd(Practice& device) {
         positions.push_back(now.board);
     }
     return positions;
-}
-
-Board turnedRound(Board board) {
-    std::ranges::reverse(board);
-    for (std::string& row : board) {
-        std::ranges::reverse(row);
-        for (char& point : row) {
-            point = static_cast<char>(std::isupper(point) ? std::tolower(point) : std::toupper(point));
-        }
-    }
-    return board;
 }
 
 class EveryGame : public testing::TestWithParam<const char*> {};

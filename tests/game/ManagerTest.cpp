@@ -142,24 +142,4 @@ TEST_F(MessageBox, AWaitGivesUpAfterFortySecondsButNotOverTheShop) {
     EXPECT_TRUE(shows("MESSAGE_DISCONNECTED"));
 }
 
-TEST_F(MessageBox, AMessageComesBackWhenTheQuestionOfTheBackKeyIsCancelled) {
-    launch();
-    bool ran = false;
-    showNotice("TITLE_RECONNECTION", "MESSAGE_RECONNECTION", [&] { ran = true; });
-    for (int twice = 0; twice < 2; ++twice) device.pressKey(engine::Key::Back);
-    ASSERT_TRUE(shows("MESSAGE_CONFIRM_QUIT_GAME"));
-    press("LABEL_CANCEL");
-    ASSERT_TRUE(shows("MESSAGE_RECONNECTION"));
-    press("LABEL_OK");
-    EXPECT_TRUE(ran);
-
-    // A wait that ends meanwhile does not come back.
-    showWaiting("TITLE_WAITING", "MESSAGE_QUITTING_ROOM");
-    device.pressKey(engine::Key::Back);
-    game().stateUpdate(State::LeftRoom);
-    for (int twice = 0; twice < 2; ++twice) device.pressKey(engine::Key::Back);
-    press("LABEL_CANCEL");
-    EXPECT_FALSE(screens().message->isShown());
-}
-
 }  // namespace

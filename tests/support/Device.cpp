@@ -1,6 +1,7 @@
 #include "tests/support/Device.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <thread>
 
@@ -49,6 +50,17 @@ bool DeviceState::shows(const std::string& screen) const {
 bool DeviceState::showsText(const std::string& part) const {
     return std::ranges::any_of(texts,
                                [&](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+std::vector<std::string> turnedRound(std::vector<std::string> board) {
+    std::ranges::reverse(board);
+    for (std::string& row : board) {
+        std::ranges::reverse(row);
+        for (char& letter : row) {
+            letter = static_cast<char>(std::isupper(letter) ? std::tolower(letter) : std::toupper(letter));
+        }
+    }
+    return board;
 }
 
 std::ostream& operator<<(std::ostream& out, const DeviceState& state) {
@@ -134,8 +146,11 @@ void Device::frame() {
 
 DeviceTraffic Device::pump() {
     const rapidjson::Document answer = parse(exchange("pump"));
-    DeviceTraffic traffic{answer["secured"].GetBool(), answer["busy"].GetBool(), answer["sent"].GetInt64(),
-                          answer["received"].GetInt64(), {}};
+    DeviceTraffic traffic{answer["secured"].GetBool(),
+                          answer["busy"].GetBool(),
+                          answer["sent"].GetInt64(),
+                          answer["received"].GetInt64(),
+                          {}};
     for (const auto& result : answer["results"].GetArray()) traffic.results.push_back(result.GetInt());
     return traffic;
 }

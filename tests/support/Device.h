@@ -64,12 +64,15 @@ std::ostream& operator<<(std::ostream& out, const DeviceState& state);
 
 // What a device has exchanged with the server in this run.
 struct DeviceTraffic {
-    bool secured = false;  // A connection is up.
-    bool busy = false;     // One is being made or closed, or messages wait in a queue.
+    bool secured = false;   // A connection is up.
+    bool busy = false;      // One is being made or closed, or messages wait in a queue.
     std::int64_t sent = 0;  // Bytes of frames.
     std::int64_t received = 0;
     std::vector<int> results;  // Of the online games that have ended since the last pump, as GameResult.
 };
+
+// The board as the other side sees it.
+std::vector<std::string> turnedRound(std::vector<std::string> board);
 
 class Device {
 public:

@@ -2,12 +2,10 @@
 
 #include "base/Log.h"
 #include "engine/runtime/Engine.h"
-#include "framework/text/ZLocalizedString.h"
 #include "framework/util/ZUtility.h"
 #include "framework/widgets/ZLayerMgr.h"
-#include "game/GUIManager.h"
 #include "game/GameManager.h"
-#include "match/GUIMessage.h"
+#include "game/Messages.h"
 
 engine::NodePtr MainScene::createScene() {
     auto scene = std::make_shared<engine::Node>();
@@ -32,10 +30,9 @@ void MainScene::update(float dt) {
 bool MainScene::onKeyPressed(engine::Key key) {
     if (key != engine::Key::Back) return false;
     logging::debug("You pressed back button");
-    // The message on screen may be the only way on, such as the offer to reconnect.
-    screens().message->interrupt(ZLocalizedString("TITLE_CONFIRM"),
-                                 ZLocalizedString("MESSAGE_CONFIRM_QUIT_GAME"),
-                                 [] { engine::Engine::get().quit(); });
+    showConfirm(
+        "TITLE_CONFIRM", "MESSAGE_CONFIRM_QUIT_GAME", [] { engine::Engine::get().quit(); },
+        [] { game().repeatRejoinOffer(); });
     return true;
 }
 
