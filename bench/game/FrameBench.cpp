@@ -75,9 +75,12 @@ public:
         return events;
     }
 
-    void present(std::vector<engine::DrawItem>&& items) override {
-        window->present(std::move(items));
+    bool awaitEvent(double seconds) override { return window->awaitEvent(seconds); }
+
+    bool present(std::vector<engine::DrawItem>&& items) override {
+        const bool painted = window->present(std::move(items));
         times[frame.kind].push_back(millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - start);
+        return painted;
     }
 
     std::map<Kind, std::vector<double>> times;

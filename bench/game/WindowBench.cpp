@@ -76,7 +76,7 @@ public:
             await([&] { return window->twin.state().showsText(window->twin.text("LABEL_OK")); });
             window->press("LABEL_OK");
         }
-        measureStill("main menu");
+        measureStill("main menu, a gift pulsing");
         measureMemory("main menu");
         ann.press("LABEL_LOBBY");
         measureStill("lobby");
@@ -88,7 +88,7 @@ public:
 
         ann.press("LABEL_EXIT");
         ann.press("LABEL_OK");
-        await([&] { return !ann.twin.state().shows("message"); });
+        await([&] { return ann.twin.state().showsText("1/"); });  // The room that was left is listed.
         ann.press("Back.png");
         ann.press("BtnSetting.png");
         ann.press("Board0.jpg");

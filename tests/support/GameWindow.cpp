@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kLongestEffectSeconds = 3;
+constexpr double kLongestEffectSeconds = 6;
 constexpr int kPatchSide = 32;
 constexpr double kShareOfDetails = 0.03;
 

@@ -53,6 +53,7 @@ ChildProcess::Environment VirtualScreen::environment() const {
             {"SDL_VIDEODRIVER", "x11"},
             {"SDL_RENDER_DRIVER", "software"},
             {"SDL_AUDIODRIVER", "dummy"},
+            {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},  // Or it would talk to the real desktop.
             {"LANGUAGE", "en"}};
 }
 

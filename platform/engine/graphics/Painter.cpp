@@ -1,5 +1,6 @@
 #include "engine/graphics/Painter.h"
 
+#include <span>
 #include <unordered_set>
 
 #include "engine/graphics/Damage.h"
@@ -9,7 +10,7 @@ namespace engine {
 namespace {
 
 // Stamps that have left the screen are kept this far, for when their screen is shown again.
-constexpr std::size_t kMaxSparePixels = 2'000'000;
+constexpr std::size_t kMaxSparePixels = 1'200'000;
 constexpr std::size_t kMaxSpareStamps = 256;
 
 Rgba tinted(Rgba color, Rgba tint) {
@@ -46,12 +47,13 @@ std::vector<PixelRect> Painter::paint(std::vector<DrawItem> items) {
     ++frameNumber;
     isValid = true;
 
+    const std::size_t stampsBefore = stamps.size();
     for (PixelRect& area : damage) {
         area = area.intersection(screen);
         if (!area.isEmpty()) paintArea(area);
     }
     SDL_RenderFlush(renderer.get());
-    dropOldStamps();
+    if (stamps.size() > stampsBefore) dropOldStamps();
     return damage;
 }
 
@@ -60,9 +62,14 @@ void Painter::paintArea(const PixelRect& area) {
         const SDL_Rect clip = sdl::rect(part);
         SDL_RenderSetClipRect(renderer.get(), &clip);
     };
-    clipTo(area);
-    fill(area, withAlpha(kBlack, kOpaque));
-    for (const DrawItem& item : frame) {
+    const auto cover =
+        std::find_if(frame.rbegin(), frame.rend(), [&](const DrawItem& item) { return hides(item, area); });
+    if (cover == frame.rend()) {
+        clipTo(area);
+        fill(area, withAlpha(kBlack, kOpaque));
+    }
+    for (const DrawItem& item :
+         std::span(cover == frame.rend() ? frame.begin() : cover.base() - 1, frame.end())) {
         const PixelRect part = item.shown.intersection(area);
         if (part.isEmpty()) continue;
         clipTo(part);
@@ -72,6 +79,12 @@ void Painter::paintArea(const PixelRect& area) {
             copy(item);
         }
     }
+}
+
+bool Painter::hides(const DrawItem& item, const PixelRect& area) const {
+    if (item.tint.a != kOpaque || item.shown.intersection(area) != area) return false;
+    const auto found = stamps.find(item.imprint);
+    return found != stamps.end() && found->second.isOpaque && found->second.texture != nullptr;
 }
 
 void Painter::fill(const PixelRect& area, Rgba color) {

@@ -39,6 +39,8 @@ private:
     };
 
     void paintArea(const PixelRect& area);
+    // Whether the item is known to let nothing of what lies below it in that area show.
+    bool hides(const DrawItem& item, const PixelRect& area) const;
     void fill(const PixelRect& area, Rgba color);
     void copy(const DrawItem& item);
     Stamp makeStamp(const DrawItem& item) const;

@@ -3,8 +3,8 @@
 namespace engine {
 namespace {
 
-// 16 MB: a full-screen background and a sheet of pieces.
-constexpr std::size_t kMaxPixels = 4'000'000;
+// 13 MB: all the pictures of a match, so that resizing its window decodes none of them again.
+constexpr std::size_t kMaxPixels = 3'300'000;
 
 }  // namespace
 

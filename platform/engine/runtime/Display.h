@@ -66,8 +66,11 @@ public:
     // What has happened since the last call.
     virtual std::vector<Event> takeEvents() { return {}; }
 
-    // Shows a frame, repainting only if it differs from the last one.
-    virtual void present(std::vector<DrawItem>&& /*items*/) {}
+    // Returns true as soon as something happens, or false after that time.
+    virtual bool awaitEvent(double /*seconds*/) { return false; }
+
+    // Shows a frame, repainting only if it differs from the last one, and answers whether it did.
+    virtual bool present(std::vector<DrawItem>&& /*items*/) { return false; }
 
     // Where text is being entered, so that an input method can open beside it; nothing when it is not.
     virtual void setTextInputArea(const std::optional<PixelRect>& /*area*/) {}

@@ -16,6 +16,11 @@ namespace {
 // How often a minimised game looks whether it is wanted again, in seconds.
 constexpr double kBackgroundInterval = 0.1;
 
+// A screen that has been still for some frames is looked at less often. Input ends the pause at once;
+// what the network brings has to wait for it, which is why it is no longer.
+constexpr int kFramesUntilStill = 6;
+constexpr double kStillInterval = 0.025;
+
 Engine* running = nullptr;
 
 Rect rectOf(PixelSize size) {
@@ -117,13 +122,19 @@ bool Engine::launch(Application& launched) {
 bool Engine::run(Application& launched) {
     if (!launch(launched)) return false;
     lastFrameTime = Clock::now();
+    int framesUntilStill = kFramesUntilStill;
     while (!quitting) {
         const double start = Clock::now();
         for (const Event& event : display->takeEvents()) handle(event);
         if (!inBackground) {
             const double now = Clock::now();
             advance(now - std::exchange(lastFrameTime, now));
-            present();
+            framesUntilStill = present() ? kFramesUntilStill : std::max(framesUntilStill - 1, 0);
+        }
+        if (framesUntilStill == 0 && !inBackground) {
+            if (display->awaitEvent(start + kStillInterval - Clock::now()))
+                framesUntilStill = kFramesUntilStill;
+            continue;
         }
         const double interval = inBackground ? kBackgroundInterval : frameInterval;
         std::this_thread::sleep_for(std::chrono::duration<double>(start + interval - Clock::now()));
@@ -158,14 +169,14 @@ std::vector<DrawItem> Engine::listFrame() const {
     return canvas.takeItems();
 }
 
-void Engine::present() {
+bool Engine::present() {
     std::optional<PixelRect> inputArea;
     if (const auto box = stage->getFocus()) {
         const Transform toScreen = getSceneToScreen() * box->getTransformToScene();
         inputArea = PixelRect::snapped(toScreen.apply(Rect::of(box->getContentSize())));
     }
     display->setTextInputArea(inputArea);
-    display->present(listFrame());
+    return display->present(listFrame());
 }
 
 Bitmap Engine::captureScreen() {

@@ -105,7 +105,7 @@ protected:
 private:
     struct EventHandler;
 
-    void present();
+    bool present();
     std::vector<DrawItem> listFrame() const;
     void announceVisibleSize();
 

@@ -110,14 +110,15 @@ public:
         return events;
     }
 
-    void present(std::vector<DrawItem>&& items) override {
-        if (!painter && !makePainter()) return;
+    bool awaitEvent(double seconds) override {
+        return SDL_WaitEventTimeout(nullptr, std::max(static_cast<int>(seconds * 1000), 0)) != 0;
+    }
+
+    bool present(std::vector<DrawItem>&& items) override {
+        if (!painter && !makePainter()) return false;
         const std::vector<PixelRect> painted = painter->paint(std::move(items));
-        if (painted.empty()) return;
-        if (isAccelerated) return SDL_RenderPresent(painter->getRenderer());
-        std::vector<SDL_Rect> rects(painted.size());
-        std::ranges::transform(painted, rects.begin(), sdl::rect);
-        SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
+        if (!painted.empty()) show(painted);
+        return !painted.empty();
     }
 
     void setTextInputArea(const std::optional<PixelRect>& area) override {
@@ -143,6 +144,13 @@ public:
     void setKeepScreenOn(bool on) override { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 private:
+    void show(const std::vector<PixelRect>& painted) {
+        if (isAccelerated) return SDL_RenderPresent(painter->getRenderer());
+        std::vector<SDL_Rect> rects(painted.size());
+        std::ranges::transform(painted, rects.begin(), sdl::rect);
+        SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
+    }
+
     float getDensity() const {
         int width = 0;
         SDL_GetWindowSize(window.get(), &width, nullptr);
