@@ -4,22 +4,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/Device.h"
+#include "tests/support/Member.h"
 #include "tests/support/ServerProcess.h"
-
-struct Member {
-    std::string name;  // Also that of the profile.
-    std::int64_t money = 26'000;
-    std::int64_t exp = 300;
-    bool hasHadFirstGift = true;
-    std::map<std::string, std::string> stored{};  // Further values of the device.
-};
 
 class Club : public testing::Test {
 protected:

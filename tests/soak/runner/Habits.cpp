@@ -79,6 +79,9 @@ bool Habits::interrupt(Player& player) {
         count("background");
         idle(player, chance.between(0, chance.happens(0.15) ? 1.3 * turn : 4));
         world.setBackground(player, true);
+    } else if (chance.happens(player.state().shows("message") ? 0.02 : 0.002)) {
+        count("back key");
+        world.perform(player, "presses the back key", {"key back"});
     } else if (chance.happens(killRate)) {
         count("kill");
         world.crash(player);
@@ -110,6 +113,7 @@ bool Habits::answerBox(Player& player, bool mayGiveUp) {
         return true;
     }
     if (mayGiveUp && boxHasCancel(player) && player.line.refusesConnections) idle(player, 3);
+    if (player.showsKey("MESSAGE_ASK_FOR_TAKEBACK")) count("answer to a take-back");
     const double persists = mayGiveUp ? 0.95 : 1;
     return answer("MESSAGE_RECONNECTION", persists, Cause::None, Cause::StayedOffline) ||
            answer("MESSAGE_DISCONNECTED", persists, Cause::None) ||
@@ -117,6 +121,7 @@ bool Habits::answerBox(Player& player, bool mayGiveUp) {
            answer("MESSAGE_ASK_FOR_A_DRAW", patience > 0 ? 0.1 : 0.7, Cause::AcceptedDraw) ||
            answer("MESSAGE_CONFIRM_RESIGNATION", 0.9, Cause::Resigned) ||
            answer("MESSAGE_EXIT_GAME", 0.9, Cause::Left) || answer("TITLE_SHARING", 0, Cause::None) ||
+           answer("MESSAGE_CONFIRM_QUIT_GAME", 0, Cause::None) ||
            answer("TITLE_CONFIRM", 0.9, Cause::None) || answer("LABEL_OK", 0, Cause::None);
 }
 

@@ -30,13 +30,15 @@ std::optional<std::string> differenceOf(const Side& one, const Side& other) {
     if (one.wasKilled && !one.result) return "killed";
     if (!one.hasStarted) return "start never heard of";
     if (one.foundSeatEmpty && !one.result) return "empty seat";
+    const bool waitedInVain = other.cause == Cause::RivalLeft ||
+                              (wonOnTime(other) && other.followedTrouble && !wonOnTime(one));
+    if (endedAlone(one) && waitedInVain && !other.hadHeardResult) return "unheard end";
     if (wonOnTime(one) && one.rivalWasAhead && one.followedTrouble && other.result) return "late move";
     if (one.cause == Cause::RejoinRefused && endedAlone(other) && other.result != Win) return "no way back";
     if (endedAlone(one) && endedAlone(other) && !wonOnTime(one) && !wonOnTime(other) &&
         other.cause != Cause::RejoinRefused) {
         return "two ends cross";
     }
-    if (endedAlone(one) && other.cause == Cause::RivalLeft && !other.hadHeardResult) return "unheard end";
     if (!one.result && !one.hasSeenMove && (gaveUpSeat(other) || other.cause == Cause::RivalLeft)) {
         return "before the first move";
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "RoomClient/State.h"
-#include "engine/io/KeyValueStore.h"
+#include "tests/support/Member.h"
 
 namespace soak {
 namespace {
@@ -22,15 +22,7 @@ Player::Player(Site& site, int number, const DeviceSettings& settings)
     : name(kNames.at(number)), firstPurse(firstPurseOf(number)), line(site, number), device(prepare(settings)) {}
 
 DeviceOptions Player::prepare(const DeviceSettings& settings) const {
-    const std::filesystem::path profile = folder / "profiles" / name;
-    std::filesystem::create_directories(profile);
-    engine::KeyValueStore values(profile / "values.db");
-    values.set("DesktopDeviceId", name);
-    values.set(name + "UserName", name);
-    values.set(name + "UserMoney", std::to_string(firstPurse.money));
-    values.set(name + "UserExp", std::to_string(firstPurse.exp));
-    values.set(name + "FirstLogin", "0");
-
+    storeProfile({.name = name, .money = firstPurse.money, .exp = firstPurse.exp}, folder.path());
     DeviceOptions options{.server = line.address(), .game = settings.game, .profile = name,
                           .dataDir = folder.path(), .seed = settings.seed, .startTime = kStartTime};
     if (settings.verbose) options.arguments = {"--verbose"};

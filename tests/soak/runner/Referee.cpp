@@ -1,12 +1,9 @@
 #include "tests/soak/runner/Referee.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace soak {
 namespace {
-
-using Board = std::vector<std::string>;
 
 Purse settled(Purse own, Purse rival, GameResult result, const RoomTerms& terms) {
     if (result == GameResult::Draw) return own;
@@ -16,17 +13,6 @@ Purse settled(Purse own, Purse rival, GameResult result, const RoomTerms& terms)
                              std::clamp<std::int64_t>(losersLead / 100, -50, 50);
     if (wins) return {own.money + terms.bet() - terms.bet() / 10, own.exp + exp};
     return {own.money - terms.bet(), own.exp - exp};
-}
-
-Board mirrored(Board board) {
-    std::ranges::reverse(board);
-    for (std::string& row : board) {
-        std::ranges::reverse(row);
-        for (char& piece : row) {
-            piece = static_cast<char>(std::isupper(piece) ? std::tolower(piece) : std::toupper(piece));
-        }
-    }
-    return board;
 }
 
 bool showsViewOf(const DeviceState& watcher, const DeviceState& player) {
@@ -139,7 +125,7 @@ void Referee::inspectBoards(Player& one, Player& other) {
         return require(over.cause == Cause::Clock, "the game runs on one device only");
     }
     if (!one.plays()) return;
-    require(one.state().board == mirrored(other.state().board), "the boards are no mirror images");
+    require(one.state().board == turnedRound(other.state().board), "the boards are no mirror images");
     require(one.state().turn != other.state().turn, "both are to move, or neither");
     ++journal.tally["checks: players' boards"];
 
