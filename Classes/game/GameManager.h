@@ -174,7 +174,8 @@ public:
     void receiveBoardState(int sender, const Object& content);
     void sendGameResult(GameResult result);
     void receiveGameResult(int sender, const Object& content);
-    // True for a moment after a rejoin, when the clocks shown may be wrong and must not decide the game.
+    // True while the clocks shown may be wrong and must not decide the game: for a moment after a rejoin,
+    // and for a watcher until a player has reported an end.
     bool distrustsClocks() const;
 
     // --- Background.
@@ -375,6 +376,7 @@ private:
         std::optional<int> nextRound;
         // The rival's word on the running game, from the view of this side.
         std::optional<GameResult> reportedResult;
+        bool heardOfEnd = false;  // On a watcher's device: a player has reported a result.
         // The last game is over here, and the rival has not yet said that it is over there.
         bool isEndUnconfirmed = false;
         // The move or accepted draw by which this device ended the game, in case it has to be said again.

@@ -73,7 +73,9 @@ void GameManager::chargeTimeAway(std::int64_t seconds) {
 }
 
 // A rival in the background answers late, but loses by itself once a whole turn time has passed.
+// A watcher's clocks can be out while the players' are not, and it would miss the rest of the game.
 bool GameManager::distrustsClocks() const {
+    if (isWatcher()) return !visit.heardOfEnd;
     return visit.catchUp == CatchUp::Waiting &&
            visit.timeWaiting <= static_cast<float>(panel().getTurnTime());
 }
@@ -184,6 +186,7 @@ void GameManager::receiveGameResult(int sender, const Object& content) {
     withdrawReady(sender);
 
     if (isWatcher()) {
+        visit.heardOfEnd = true;
         if (!isPlaying || !visit.backlog.expectsState()) return;
         visit.backlog = {};
         return concludeBy(*event, isBottomPlayer(sender));

@@ -71,6 +71,7 @@ void GameManager::beginOnlineGame() {
     visit.nextRound = std::nullopt;
     visit.reportedResult = std::nullopt;
     visit.isEndUnconfirmed = false;
+    visit.heardOfEnd = false;
     visit.closingEvent = std::nullopt;
 }
 

@@ -67,6 +67,18 @@ TEST_F(OnlineWatcher, WhoMissedAReadyStartsAtTheFirstMoveOfEitherSide) {
     EXPECT_TRUE(watcher.state().playing);
 }
 
+TEST_F(OnlineWatcher, WhoseClocksAreAheadEndsAGameOnTimeOnlyWhenAPlayerHas) {
+    begin("a3a4");
+    Device& watcher = joinAsWatcher();
+    awaitAgreement();
+    watcher.step(70);
+    ASSERT_TRUE(watcher.state().playing);
+    play("a6a5");
+
+    pass(64);
+    awaitEnd();
+}
+
 TEST_F(OnlineWatcher, TakesTheSeatOfAPlayerWhoLeavesAndPlaysForCoins) {
     begin("a3a4");
     Device& watcher = joinAsWatcher();
