@@ -95,6 +95,7 @@ private:
         SDL_Event event{.window = {}};
         event.window.type = SDL_WINDOWEVENT;
         event.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_FlushEvent(SDL_POLLSENTINEL);  // Left by a wait, it would hold the event back for a frame.
         SDL_PushEvent(&event);
     }
 

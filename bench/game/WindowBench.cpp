@@ -35,6 +35,12 @@ double residentMegabytes(const ChildProcess& process) {
     return static_cast<double>(process.residentBytes()) / (1 << 20);
 }
 
+double processorMilliseconds(const ChildProcess& process) {
+    clockid_t clock{};
+    clock_getcpuclockid(process.id(), &clock);
+    return millisecondsOn(clock);
+}
+
 double emptyWindowMegabytes() {
     const VirtualScreen screen;
     ChildProcess window({programPath("zelvane-empty-window")}, screen.environment());
@@ -45,6 +51,7 @@ double emptyWindowMegabytes() {
 // Each start is a first one, with a profile to make and the room server to start.
 void measureStart() {
     std::vector<double> times;
+    std::vector<double> work;
     for (int count = 0; count < kStarts; ++count) {
         const VirtualScreen screen;
         const TempDir data;
@@ -52,8 +59,10 @@ void measureStart() {
         const ChildProcess game({programPath("zelvane"), "--data-dir", data.path(), "--size", "640x1136"},
                                 screen.environment());
         times.push_back(millisecondsUntil(start, [&] { return screen.showsAnything(); }));
+        work.push_back(processorMilliseconds(game));
     }
     printRow("start to the menu drawn", typicalAndWorst(times), "400 ms");
+    printRow("start: processor time of all threads", typicalAndWorst(work), "");
 }
 
 void measureFrames() {
@@ -107,12 +116,10 @@ private:
 
     void measureStill(std::string_view where) {
         awaitLooks(ann);
-        clockid_t clock{};
-        clock_getcpuclockid(ann.program.id(), &clock);
-        const double used = millisecondsOn(clock);
+        const double used = processorMilliseconds(ann.program);
         const double start = now();
         await([&] { return now() - start >= std::chrono::milliseconds(kStillTime).count(); });
-        const double percent = 100 * (millisecondsOn(clock) - used) / (now() - start);
+        const double percent = 100 * (processorMilliseconds(ann.program) - used) / (now() - start);
         printRow(fmt::format("still screen: {}", where), fmt::format("{:.2f} % of a core", percent), "2 %");
     }
 
@@ -139,6 +146,7 @@ private:
 
     void measureMoves() {
         std::vector<double> times;
+        times.reserve(kTimedMoves);
         for (int count = 0; count < kTimedMoves; ++count)
             times.push_back(count % 2 == 0 ? timeMove(ann, bob, count) : timeMove(bob, ann, count));
         printRow("tap to the move on the rival's screen", typicalAndWorst(times), "50 ms");

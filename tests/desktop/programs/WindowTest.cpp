@@ -31,6 +31,7 @@ TEST(WindowTest, ANewcomerTakesTheGiftMakesAMoveTurnsTheWindowAndQuits) {
     window.press("LABEL_CANCEL");
 
     window.resize(1136, 640);
+    EXPECT_NEAR(window.cell(0, 4).x, 568, 1) << "the board is in the middle again";
     move();
     ASSERT_EQ(window.twin.state().turn, 0);
 
