@@ -1,6 +1,7 @@
 #include "server/RoomServer.h"
 
 #include <list>
+#include <random>
 #include <stdexcept>
 #include <thread>
 
@@ -22,6 +23,13 @@ using Transport::Link;
 constexpr int kLowestPort = 1 - kMasterPortOffset;
 constexpr int kHighestPort = 65535;
 constexpr int kTriesForFreePorts = 50;
+
+// Below the range from which the system numbers outgoing connections. A port of its own choosing would lie
+// among those, and on a busy machine hardly ever have two free neighbours.
+int guessFreePort() {
+    std::random_device source;
+    return std::uniform_int_distribution(10'000, 32'000)(source);
+}
 
 Time now() {
     return std::chrono::steady_clock::now();
@@ -105,11 +113,10 @@ struct RoomServer::Impl {
         thread.join();
     }
 
-    // The system picks a free port for the name server only, so its two neighbours may be taken.
     void listenOnThreePorts() {
         for (int tries = 1;; ++tries) {
             try {
-                namePort = listen(Role::NameServer, settings.port);
+                namePort = listen(Role::NameServer, settings.port != 0 ? settings.port : guessFreePort());
                 listen(Role::Master, namePort + kMasterPortOffset);
                 listen(Role::GameServer, namePort + kGamePortOffset);
                 return;
