@@ -163,7 +163,8 @@ void GameManager::onOtherJoin(int actor) {
 void GameManager::onPlayerReturn(int actor) {
     logging::debug("rejoin room ok");
     // A rival who is gone for good may have won or lost meanwhile, so only its concession counts.
-    if (!isWatcher() && visit.reportedResult == GameResult::Win && !room().getPlayerForNumber(rivalPlayer->number)) {
+    if (!isWatcher() && visit.reportedResult == GameResult::Win &&
+        !room().getPlayerForNumber(rivalPlayer->number)) {
         endGame(GameResult::Win);
     }
     const std::pair before(numberOf(mySidePlayer), numberOf(rivalPlayer));

@@ -54,7 +54,8 @@ TEST_F(Crash, AfterTheServerIsKilledInMidGameAllReachTheLobbyPayOnceAndPlayAgain
 TEST_F(Crash, WhenTheGameThatRunsTheServerClosesTheOthersMeetInTheLobbyAgain) {
     if (!isLocalPortFree()) GTEST_SKIP() << "a room server already runs on this machine";
     auto host = std::make_unique<Device>(DeviceOptions{.server = ""});
-    host->waitUntil([](const DeviceState& state) { return state.connection == static_cast<int>(State::InLobby); });
+    host->waitUntil(
+        [](const DeviceState& state) { return state.connection == static_cast<int>(State::InLobby); });
 
     ann = &arrive({.name = "Ann"});
     bob = &arrive({.name = "Bob"});

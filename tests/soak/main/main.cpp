@@ -36,8 +36,9 @@ bool playSittings(const soak::SittingOptions& first, int games, int jobs) {
                 for (const auto& [what, count] : sitting.tally()) total[what] += count;
             } catch (const std::exception& error) {
                 const std::scoped_lock lock(reporting);
-                fmt::print("{}FAILED; to see it again: --seed {} --games {} --faults {} --kills {} --verbose\n\n", error.what(),
-                           options.seed, kGamesPerSitting, options.faultRate, options.killRate);
+                fmt::print(
+                    "{}FAILED; to see it again: --seed {} --games {} --faults {} --kills {} --verbose\n\n",
+                    error.what(), options.seed, kGamesPerSitting, options.faultRate, options.killRate);
                 std::fflush(stdout);
                 ++failures;
             }
@@ -75,7 +76,8 @@ bool measureMemory(soak::SittingOptions options, int games) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Whole devices play over bad lines, and must agree on every board, result and coin.", "zelvane-soak");
+    CLI::App app("Whole devices play over bad lines, and must agree on every board, result and coin.",
+                 "zelvane-soak");
     soak::SittingOptions options{.killRate = 0.0002};
     int games = 3 * kGamesPerSitting;
     int jobs = 1;
@@ -84,13 +86,17 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Of the first 25 games; each further 25 take the next");
     app.add_option("--games", games, "How many to play")->check(CLI::PositiveNumber);
     app.add_option("--jobs", jobs, "How many rooms play side by side")->check(CLI::PositiveNumber);
-    app.add_option("--faults", options.faultRate, "A factor on how often lines fail")->check(CLI::NonNegativeNumber);
-    app.add_option("--kills", options.killRate, "The share of deeds that kill the game")->check(CLI::Range(0.0, 1.0));
-    app.add_flag("--memory", measuresMemory, "Play all games in one run, and compare memory with that after 20");
+    app.add_option("--faults", options.faultRate, "A factor on how often lines fail")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--kills", options.killRate, "The share of deeds that kill the game")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_flag("--memory", measuresMemory,
+                 "Play all games in one run, and compare memory with that after 20");
     app.add_flag("--verbose", options.verbose, "Print every deed and frame, and the devices' logs");
     try {
         app.parse(argc, argv);
-        const bool passed = measuresMemory ? measureMemory(options, games) : playSittings(options, games, jobs);
+        const bool passed =
+            measuresMemory ? measureMemory(options, games) : playSittings(options, games, jobs);
         // A device that does not end cleanly, as after a leak under the sanitizers, reports it this way.
         return passed && testing::UnitTest::GetInstance()->Passed() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::Success& help) {

@@ -41,9 +41,13 @@ void Faults::maybeStrike(Player& player, Direction direction, const std::string&
 void Faults::strike(Player& player, Direction direction, const std::string& moment) {
     const bool bothWays = chance.happens(0.3);
     player.line.hold(direction);
-    if (bothWays) player.line.hold(direction == Direction::ToServer ? Direction::ToDevice : Direction::ToServer);
+    if (bothWays)
+        player.line.hold(direction == Direction::ToServer ? Direction::ToDevice : Direction::ToServer);
     journal.note("{}'s line stalls {} at: {}", player.name,
-                 bothWays ? "both ways" : direction == Direction::ToServer ? "outwards" : "inwards", moment);
+                 bothWays                           ? "both ways"
+                 : direction == Direction::ToServer ? "outwards"
+                                                    : "inwards",
+                 moment);
 
     if (chance.happens(0.6)) return after(nowOrWithin(3), [this, &player, moment] { cut(player, moment); });
     ++journal.tally["delays at: " + moment];
@@ -65,7 +69,8 @@ void Faults::cut(Player& player, const std::string& moment) {
     after(nowOrWithin(kLongestSilence), [&line] { line.tellServer(); });
     if (!chance.happens(0.15)) return;
     line.refusesConnections = true;
-    after(chance.between(0, chance.happens(0.3) ? 1.5 * turnSeconds : 5), [&line] { line.refusesConnections = false; });
+    after(chance.between(0, chance.happens(0.3) ? 1.5 * turnSeconds : 5),
+          [&line] { line.refusesConnections = false; });
 }
 
 double Faults::nowOrWithin(double seconds) {

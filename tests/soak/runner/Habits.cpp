@@ -121,8 +121,8 @@ bool Habits::answerBox(Player& player, bool mayGiveUp) {
            answer("MESSAGE_ASK_FOR_A_DRAW", patience > 0 ? 0.1 : 0.7, Cause::AcceptedDraw) ||
            answer("MESSAGE_CONFIRM_RESIGNATION", 0.9, Cause::Resigned) ||
            answer("MESSAGE_EXIT_GAME", 0.9, Cause::Left) || answer("TITLE_SHARING", 0, Cause::None) ||
-           answer("MESSAGE_CONFIRM_QUIT_GAME", 0, Cause::None) ||
-           answer("TITLE_CONFIRM", 0.9, Cause::None) || answer("LABEL_OK", 0, Cause::None);
+           answer("MESSAGE_CONFIRM_QUIT_GAME", 0, Cause::None) || answer("TITLE_CONFIRM", 0.9, Cause::None) ||
+           answer("LABEL_OK", 0, Cause::None);
 }
 
 void Habits::clearScreen(Player& player) {

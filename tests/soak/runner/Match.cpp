@@ -6,15 +6,25 @@ namespace {
 using enum GameResult;
 
 const char* nameOf(Cause cause) {
-    static constexpr std::array kNames{"nothing", "a move", "resignation", "an accepted draw", "leaving",
-        "staying offline", "the background", "the clock", "a cut in the last seconds", "a refused rejoin",
-        "the rival's lost seat", "the rival's word"};
+    static constexpr std::array kNames{"nothing",
+                                       "a move",
+                                       "resignation",
+                                       "an accepted draw",
+                                       "leaving",
+                                       "staying offline",
+                                       "the background",
+                                       "the clock",
+                                       "a cut in the last seconds",
+                                       "a refused rejoin",
+                                       "the rival's lost seat",
+                                       "the rival's word"};
     return kNames.at(static_cast<std::size_t>(cause));
 }
 
 bool gaveUpSeat(const Side& side) {
-    return side.cause == Cause::Left || side.cause == Cause::StayedOffline || side.cause == Cause::Background ||
-           side.cause == Cause::CutOffOnTheClock || side.cause == Cause::RejoinRefused;
+    return side.cause == Cause::Left || side.cause == Cause::StayedOffline ||
+           side.cause == Cause::Background || side.cause == Cause::CutOffOnTheClock ||
+           side.cause == Cause::RejoinRefused;
 }
 
 // By its own doing, with no word of another end having reached it.
@@ -30,8 +40,8 @@ std::optional<std::string> differenceOf(const Side& one, const Side& other) {
     if (one.wasKilled && !one.result) return "killed";
     if (!one.hasStarted) return "start never heard of";
     if (one.foundSeatEmpty && !one.result) return "empty seat";
-    const bool waitedInVain = other.cause == Cause::RivalLeft ||
-                              (wonOnTime(other) && other.followedTrouble && !wonOnTime(one));
+    const bool waitedInVain =
+        other.cause == Cause::RivalLeft || (wonOnTime(other) && other.followedTrouble && !wonOnTime(one));
     if (endedAlone(one) && waitedInVain && !other.hadHeardResult) return "unheard end";
     if (wonOnTime(one) && one.rivalWasAhead && one.followedTrouble && other.result) return "late move";
     if (one.cause == Cause::RejoinRefused && endedAlone(other) && other.result != Win) return "no way back";

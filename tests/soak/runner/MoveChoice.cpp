@@ -16,7 +16,8 @@ double distanceToKing(const DeviceState& state, int row, int col) {
 }
 
 // Chance adds up to 1.
-double appeal(const DeviceState& state, const Move& move, Leaning leaning, const std::optional<Move>& previous) {
+double appeal(const DeviceState& state, const Move& move, Leaning leaning,
+              const std::optional<Move>& previous) {
     const bool takes = state.board[move.toRow][move.toCol] != '.';
     const char piece = state.board[move.fromRow][move.fromCol];
     const bool advances = move.toRow > move.fromRow;
@@ -37,7 +38,8 @@ double appeal(const DeviceState& state, const Move& move, Leaning leaning, const
 
 }  // namespace
 
-Move chooseMove(const DeviceState& state, Leaning leaning, const std::optional<Move>& previous, Chance& chance) {
+Move chooseMove(const DeviceState& state, Leaning leaning, const std::optional<Move>& previous,
+                Chance& chance) {
     Move best = state.moves.at(0);
     double highest = -HUGE_VAL;
     for (const Move& move : state.moves) {

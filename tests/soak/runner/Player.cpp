@@ -19,12 +19,19 @@ Purse firstPurseOf(int number) {
 }  // namespace
 
 Player::Player(Site& site, int number, const DeviceSettings& settings)
-    : name(kNames.at(number)), firstPurse(firstPurseOf(number)), line(site, number), device(prepare(settings)) {}
+    : name(kNames.at(number)),
+      firstPurse(firstPurseOf(number)),
+      line(site, number),
+      device(prepare(settings)) {}
 
 DeviceOptions Player::prepare(const DeviceSettings& settings) const {
     storeProfile({.name = name, .money = firstPurse.money, .exp = firstPurse.exp}, folder.path());
-    DeviceOptions options{.server = line.address(), .game = settings.game, .profile = name,
-                          .dataDir = folder.path(), .seed = settings.seed, .startTime = kStartTime};
+    DeviceOptions options{.server = line.address(),
+                          .game = settings.game,
+                          .profile = name,
+                          .dataDir = folder.path(),
+                          .seed = settings.seed,
+                          .startTime = kStartTime};
     if (settings.verbose) options.arguments = {"--verbose"};
     return options;
 }
@@ -76,7 +83,8 @@ bool Player::showsKey(const std::string& key) {
 }
 
 bool Player::isPresent() {
-    return !inBackground && line.isSound() && isInRoom() && state().connection == static_cast<int>(State::InRoom);
+    return !inBackground && line.isSound() && isInRoom() &&
+           state().connection == static_cast<int>(State::InRoom);
 }
 
 }  // namespace soak

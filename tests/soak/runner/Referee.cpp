@@ -104,7 +104,8 @@ void Referee::onRestart(Player& player, bool wasResigning) {
 void Referee::inspect() {
     for (Player& player : players) {
         const Purse due = booked(player);
-        require(player.purse() == due, "{} should have {} coins and {} experience", player.name, due.money, due.exp);
+        require(player.purse() == due, "{} should have {} coins and {} experience", player.name, due.money,
+                due.exp);
         if (player.plays()) require(!enter(player).result, "{} plays on after the end", player.name);
     }
     if (!match) return;

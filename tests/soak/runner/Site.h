@@ -17,7 +17,8 @@ struct Site {
     explicit Site(Journal& journal) : journal(journal) {}
 
     RoomService::Server::Time now() const {
-        return RoomService::Server::Time() + std::chrono::milliseconds(journal.frame * 1000 / kFramesPerSecond);
+        return RoomService::Server::Time() +
+               std::chrono::milliseconds(journal.frame * 1000 / kFramesPerSecond);
     }
 
     Journal& journal;

@@ -53,10 +53,26 @@ Topic topicOf(const Wire::Message& message) {
 }
 
 std::string_view nameOf(Topic topic) {
-    static constexpr std::array kNames{
-        "Ready", "move", "board state", "take-back request", "take-back answer", "draw offer", "draw answer",
-        "resignation", "chat", "result", "login", "join", "rejoin", "refusal", "leave", "arrival", "absence",
-        "departure", "properties", "other"};
+    static constexpr std::array kNames{"Ready",
+                                       "move",
+                                       "board state",
+                                       "take-back request",
+                                       "take-back answer",
+                                       "draw offer",
+                                       "draw answer",
+                                       "resignation",
+                                       "chat",
+                                       "result",
+                                       "login",
+                                       "join",
+                                       "rejoin",
+                                       "refusal",
+                                       "leave",
+                                       "arrival",
+                                       "absence",
+                                       "departure",
+                                       "properties",
+                                       "other"};
     return kNames.at(static_cast<std::size_t>(topic) - 1);
 }
 

@@ -1,7 +1,6 @@
 #include "tests/soak/runner/World.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <sstream>
 
@@ -37,7 +36,8 @@ Cause explain(Player& player, GameResult result, Cause deed) {
 
 }  // namespace
 
-World::World(const DeviceSettings& settings, int playerCount) : journal(settings.verbose), chance(settings.seed) {
+World::World(const DeviceSettings& settings, int playerCount)
+    : journal(settings.verbose), chance(settings.seed) {
     for (int number = 0; number < playerCount; ++number) {
         DeviceSettings own = settings;
         own.seed = settings.seed * playerCount + number;
@@ -53,7 +53,8 @@ World::World(const DeviceSettings& settings, int playerCount) : journal(settings
 void World::onFrame(Player& player, Line::Fate fate, Topic topic) {
     if (topic == Topic::Other || topic == Topic::Login) return;
     if (fate == Line::Fate::Delivered) player.justHeard.insert(topic);
-    if (fate == Line::Fate::Lost && isGameEvent(topic)) ++journal.tally[fmt::format("lost events: {}", nameOf(topic))];
+    if (fate == Line::Fate::Lost && isGameEvent(topic))
+        ++journal.tally[fmt::format("lost events: {}", nameOf(topic))];
     if (topic != Topic::Properties) {
         constexpr std::array kVerbs{"sends", "gets", "loses"};
         journal.note("    {} {} {}", player.name, kVerbs.at(static_cast<int>(fate)), nameOf(topic));
@@ -74,7 +75,8 @@ void World::pump(Player& player, Cause cause) {
     if (player.line.isLevelWith(traffic)) player.justHeard.clear();
 }
 
-void World::perform(Player& player, const std::string& deed, const std::vector<std::string>& commands, Cause cause) {
+void World::perform(Player& player, const std::string& deed, const std::vector<std::string>& commands,
+                    Cause cause) {
     journal.note("{} {}", player.name, deed);
     for (const std::string& command : commands) player.input(command);
     pump(player, cause);
