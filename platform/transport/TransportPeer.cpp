@@ -8,13 +8,14 @@
 #include "transport/Crypto.h"
 #include "transport/Dial.h"
 #include "transport/Link.h"
+#include "transport/NetworkClock.h"
 #include "transport/ServerClock.h"
 
 namespace RoomService::Transport {
 namespace {
 
 using namespace Common;
-using Clock = std::chrono::steady_clock;
+using Clock = NetworkClock;
 
 // Beyond this much undispatched input the socket is left unread, and TCP holds the server back.
 constexpr std::size_t kMaxIncomingBytes = Wire::kToClient.bodyBytes;

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "transport/NetworkClock.h"
+
 namespace RoomService::Common {
 namespace {
 
@@ -169,8 +171,28 @@ bool Object::operator==(const Object& other) const {
     return value == other.value;
 }
 
+namespace {
+
+NetworkClock::Steady steadyClock;
+NetworkClock::Wall wallClock;
+
+}  // namespace
+
+NetworkClock::time_point NetworkClock::now() {
+    return steadyClock ? steadyClock() : std::chrono::steady_clock::now();
+}
+
+std::chrono::system_clock::time_point NetworkClock::wallTime() {
+    return wallClock ? wallClock() : std::chrono::system_clock::now();
+}
+
+void NetworkClock::follow(Steady steady, Wall wall) {
+    steadyClock = std::move(steady);
+    wallClock = std::move(wall);
+}
+
 int getTimeUnix() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto now = NetworkClock::wallTime().time_since_epoch();
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 

@@ -9,8 +9,11 @@
 #include "engine/Clock.h"
 #include "framework/shell/launch/AppDelegate.h"
 #include "tests/driver/Commands.h"
+#include "transport/NetworkClock.h"
 
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr const char* kDescription = R"(The game without a window, for tests.
 It reads one command a line and answers each with one line of JSON:
@@ -27,6 +30,8 @@ It reads one command a line and answers each with one line of JSON:
   text KEY                  the text of that key in the game's language
   state                     screens, texts, coins, connection and board
 ZELVANE_DRIVER_SEED fixes the game's chance, and ZELVANE_DRIVER_START_TIME the date in seconds since 1970.
+With a start time, ZELVANE_DRIVER_NETWORK_TIME=game puts the network on the game's clock too: its pings,
+time-outs and the server's clock then follow the frames, and the date's milliseconds are its steady clock.
 )";
 
 std::optional<std::uint64_t> numberInEnvironment(const std::string& variable) {
@@ -47,6 +52,14 @@ int drive(const desktop::Options& options) {
     if (const auto seed = numberInEnvironment("ZELVANE_DRIVER_SEED")) chance::seed(*seed);
     if (const auto start = numberInEnvironment("ZELVANE_DRIVER_START_TIME")) {
         engine::Clock::freeze(engine::Clock::WallTime(std::chrono::seconds(*start)));
+        if (const char* network = std::getenv("ZELVANE_DRIVER_NETWORK_TIME");
+            network && network == "game"sv) {
+            // A world in step with this device can then tell exactly what its clock reads.
+            using RoomService::Common::NetworkClock;
+            NetworkClock::follow(
+                [] { return NetworkClock::time_point(engine::Clock::wallTime().time_since_epoch()); },
+                [] { return engine::Clock::wallTime(); });
+        }
     }
     if (!device.launch(application)) throw std::runtime_error("the game did not launch");
 

@@ -56,7 +56,7 @@ public:
     void tellTime() {
         if (!link || !link->isSecured()) return;
         const auto millis = [](Server::Time time) { return static_cast<int>(time.time_since_epoch() / 1ms); };
-        write(Server::frameOf(Wire::Pong{millis(std::chrono::steady_clock::now()), millis(line.site.now())}));
+        write(Server::frameOf(Wire::Pong{line.deviceClock(), millis(line.site.now())}));
         link->flush();
     }
 

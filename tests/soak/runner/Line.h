@@ -44,6 +44,9 @@ public:
     // Asked once before each frame goes on; it may hold the line. `endsGame` when a result is right behind.
     std::function<void(Direction, Topic, bool endsGame)> onForward;
     std::function<void(Fate, Topic)> onFrame;
+    // The device's steady clock in milliseconds, which its network reads in game time. A pong that echoes it
+    // measures no trip, so the service clock it sets depends on the frames alone.
+    std::function<int()> deviceClock;
 
 private:
     class Connection;

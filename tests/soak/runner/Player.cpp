@@ -22,7 +22,13 @@ Player::Player(Site& site, int number, const DeviceSettings& settings)
     : name(kNames.at(number)),
       firstPurse(firstPurseOf(number)),
       line(site, number),
-      device(prepare(settings)) {}
+      device(prepare(settings)) {
+    line.deviceClock = [this] {
+        const std::int64_t millis =
+            *device.options.startTime * 1000 + (framesRun - framesAtStart) * 1000 / kFramesPerSecond;
+        return static_cast<int>(millis);
+    };
+}
 
 DeviceOptions Player::prepare(const DeviceSettings& settings) const {
     storeProfile({.name = name, .money = firstPurse.money, .exp = firstPurse.exp}, folder.path());
@@ -31,7 +37,8 @@ DeviceOptions Player::prepare(const DeviceSettings& settings) const {
                           .profile = name,
                           .dataDir = folder.path(),
                           .seed = settings.seed,
-                          .startTime = kStartTime};
+                          .startTime = kStartTime,
+                          .environment = {{"ZELVANE_DRIVER_NETWORK_TIME", "game"}}};
     if (settings.verbose) options.arguments = {"--verbose"};
     return options;
 }
@@ -58,6 +65,7 @@ void Player::runUntil(long frame) {
 void Player::crash(const std::string& command, std::chrono::microseconds delay) {
     if (!command.empty()) device.killDuring(command, delay);
     device.options.startTime = kStartTime + framesRun / kFramesPerSecond;
+    framesAtStart = framesRun;
     device.restart();
     inBackground = false;
     knownState.reset();

@@ -64,6 +64,7 @@ private:
     TempDir folder;
     Device device;
     long framesRun = 0;
+    long framesAtStart = 0;  // Since the device's present start, its clock has moved with each frame.
     bool inBackground = false;
     DeviceTraffic lastTraffic;
     std::optional<DeviceState> knownState;
