@@ -1,6 +1,7 @@
 #include "tests/driver/Commands.h"
 
 #include <array>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "framework/text/ZLocalizedString.h"
 #include "game/GUIManager.h"
 #include "match/GUIBoard.h"
+#include "services/JNIConnection.h"
 #include "tests/driver/GameState.h"
 
 namespace {
@@ -63,6 +65,51 @@ engine::Vec2 cellPoint(const std::string& arguments) {
     return screens().board->cellCenter(row, col);
 }
 
+// Ends the program the moment a given number of writes to the store have taken effect: a value stored
+// outside a batch, or the end of an outermost batch. That is where a crash can fall, and counting the
+// writes, not microseconds, lets a test choose the moment on any machine.
+class StoreTripwire {
+public:
+    explicit StoreTripwire(int writes) : writesLeft(writes) {
+        const auto store = original(bridge::storeDataInCloud);
+        const auto begin = original(bridge::beginDataBatch);
+        const auto end = original(bridge::endDataBatch);
+        if (writesLeft <= 0) die();
+        JNIConnection::provide(bridge::storeDataInCloud, [this, store](bridge::Text key, bridge::Text value) {
+            store(key, value);
+            if (depth == 0) count();
+        });
+        JNIConnection::provide(bridge::beginDataBatch, [this, begin] {
+            begin();
+            ++depth;
+        });
+        JNIConnection::provide(bridge::endDataBatch, [this, end] {
+            end();
+            if (--depth == 0) count();
+        });
+    }
+    StoreTripwire(const StoreTripwire&) = delete;
+    StoreTripwire& operator=(const StoreTripwire&) = delete;
+
+    // As kill -9 would: nothing is flushed or closed.
+    [[noreturn]] static void die() { std::_Exit(EXIT_FAILURE); }
+
+private:
+    template <typename Signature>
+    static std::function<Signature> original(BridgeMethod<Signature> method) {
+        const std::function<Signature>* body = JNIConnection::find(method);
+        require(body != nullptr, "the host has no store");
+        return *body;
+    }
+
+    void count() {
+        if (--writesLeft == 0) die();
+    }
+
+    int writesLeft;
+    int depth = 0;
+};
+
 }  // namespace
 
 std::string Commands::run(const std::string& line) {
@@ -108,6 +155,7 @@ void Commands::carryOut(const std::string& name, const std::string& arguments, A
     if (name == "foreground") return device.enterForeground();
     if (name == "cut") return cut();
     if (name == "shot") return shot(arguments);
+    if (name == "die") return die(arguments, answer);
     throw Refusal{"unknown command: " + name};
 }
 
@@ -147,6 +195,17 @@ void Commands::resize(const std::string& arguments) {
 void Commands::cut() {
     require(RoomClient::getInstance()->cutConnection(), "there is no connection");
     device.stepFrame();
+}
+
+void Commands::die(const std::string& arguments, Answer& answer) {
+    const std::size_t blank = arguments.find(' ');
+    require(blank != std::string::npos, "expected a number of writes and a command");
+    const auto [writes] = numbersIn<int, 1>(arguments.substr(0, blank));
+    const std::string command = arguments.substr(blank + 1);
+    const std::size_t space = command.find(' ');
+    const StoreTripwire tripwire(writes);
+    carryOut(command.substr(0, space), space == std::string::npos ? "" : command.substr(space + 1), answer);
+    StoreTripwire::die();
 }
 
 void Commands::shot(const std::string& file) {

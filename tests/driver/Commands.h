@@ -27,6 +27,7 @@ private:
     void resize(const std::string& arguments);
     void cut();
     void shot(const std::string& file);
+    [[noreturn]] void die(const std::string& arguments, Answer& answer);
 
     engine::HeadlessEngine& device;
     const std::vector<std::string>& opened;

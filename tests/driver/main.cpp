@@ -27,6 +27,8 @@ It reads one command a line and answers each with one line of JSON:
   drop FILE                 drop a file on the window
   cut                       break the connection without a goodbye
   shot FILE                 write a PNG of the screen
+  die N COMMAND             carry out COMMAND, and end at once after N writes to the store have taken
+                            effect (a value outside a batch, or a whole batch), or after its frame
   text KEY                  the text of that key in the game's language
   state                     screens, texts, coins, connection and board
 ZELVANE_DRIVER_SEED fixes the game's chance, and ZELVANE_DRIVER_START_TIME the date in seconds since 1970.

@@ -103,10 +103,9 @@ void Device::kill() {
     process.reset();
 }
 
-void Device::killDuring(const std::string& command, std::chrono::microseconds delay) {
-    process->writeLine(command);
-    std::this_thread::sleep_for(delay);
-    kill();
+void Device::killDuring(const std::string& command, int writes) {
+    process->writeLine(fmt::format("die {} {}", writes, command));
+    waitForExit();
 }
 
 int Device::waitForExit() {

@@ -121,8 +121,9 @@ public:
     int waitForExit();
     // As kill -9 does.
     void kill();
-    // The same, `delay` after the command was sent, however far it has got.
-    void killDuring(const std::string& command, std::chrono::microseconds delay);
+    // The same, in the middle of the command: once `writes` writes to the store have taken effect, or after
+    // the command when it makes fewer. Zero kills it before the command does anything.
+    void killDuring(const std::string& command, int writes);
     // Kills it if it runs, and starts it again, with `options` as they are then and the same data.
     void restart();
 

@@ -62,8 +62,8 @@ void Player::runUntil(long frame) {
     knownState.reset();
 }
 
-void Player::crash(const std::string& command, std::chrono::microseconds delay) {
-    if (!command.empty()) device.killDuring(command, delay);
+void Player::crash(const std::string& command, int writes) {
+    if (!command.empty()) device.killDuring(command, writes);
     device.options.startTime = kStartTime + framesRun / kFramesPerSecond;
     framesAtStart = framesRun;
     device.restart();

@@ -34,7 +34,7 @@ public:
     void setBackground(bool away);
     void runUntil(long frame);
     // Kills the game, in the middle of `command` if there is one, and starts it again.
-    void crash(const std::string& command, std::chrono::microseconds delay);
+    void crash(const std::string& command, int writes);
     const DeviceTraffic& pump();
     const DeviceTraffic& traffic() const { return lastTraffic; }
 

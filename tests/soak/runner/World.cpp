@@ -11,7 +11,8 @@ namespace {
 
 // What a device sends while time passes waits for the end of the slice.
 constexpr double kLongestSlice = 0.5;
-constexpr int kLatestKillMicroseconds = 1500;
+// A resignation stores its settlement and a little more, so higher counts fall after the whole of it.
+constexpr int kMostWritesBeforeKill = 4;
 
 bool canLeadTo(Cause cause, GameResult result) {
     switch (cause) {
@@ -96,7 +97,7 @@ void World::setBackground(Player& player, bool away) {
 
 void World::crash(Player& player, const std::string& command) {
     journal.note("{} is killed {}", player.name, command);
-    player.crash(command, std::chrono::microseconds(chance.below(kLatestKillMicroseconds)));
+    player.crash(command, chance.below(kMostWritesBeforeKill + 1));
     referee.onRestart(player, !command.empty());
     pump(player, Cause::None);
     settle();
