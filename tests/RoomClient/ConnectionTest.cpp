@@ -7,12 +7,52 @@
 
 namespace {
 
+using RoomService::LoadBalancing::ClientState;
 using RoomService::LoadBalancing::DisconnectCause;
+using RoomService::OperationCode;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
 class Connection : public Hall {};
+
+// Passes everything on, but takes the address of the next server out of the answers to one operation.
+class AddressEraser final : public RoomService::Transport::TransportListener {
+public:
+    AddressEraser(TransportListener& owner, OperationCode code) : owner(owner), code(code) {}
+
+    void onOperationResponse(const RoomService::Transport::OperationResponse& response) override {
+        auto passed = response;
+        if (passed.code == code) passed.parameters.remove(RoomService::ParameterCode::Address);
+        owner.onOperationResponse(passed);
+    }
+    void onStatusChanged(RoomService::Transport::StatusCode status) override {
+        owner.onStatusChanged(status);
+    }
+    void onEvent(const RoomService::Transport::EventData& event) override { owner.onEvent(event); }
+    void onPingResponse(const JString& address, unsigned roundTripMs) override {
+        owner.onPingResponse(address, roundTripMs);
+    }
+    void debugReturn(RoomService::Common::DebugLevel level, const JString& text) override {
+        owner.debugReturn(level, text);
+    }
+
+private:
+    TransportListener& owner;
+    OperationCode code;
+};
+
+struct ErasingListener {
+    AddressEraser eraser;
+};
+
+// The eraser comes first, so that it is there before the peer that reports to it.
+class ErasingPeer final : ErasingListener, public RoomService::LoadBalancing::Peer {
+public:
+    ErasingPeer(RoomService::Transport::TransportListener& owner,
+                RoomService::Transport::ConnectionProtocol protocol, OperationCode code)
+        : ErasingListener{{owner, code}}, Peer(eraser, protocol) {}
+};
 
 TEST_F(Connection, GoesOverThreeServersIntoARoomAndBackToTheLobby) {
     Guest& ann = invite("ann");
@@ -56,6 +96,31 @@ TEST_F(Connection, TheHostMaySupplyAServerAtEveryAttempt) {
     };
     server.reset();
     EXPECT_THAT(waitFor(ann, "InLobby"), ElementsAre("Disconnected", "Connecting", "Connected", "InLobby"));
+}
+
+TEST_F(Connection, AnAnswerThatNamesNoServerFailsTheConnectionAtOnce) {
+    using Request = std::function<void(Guest&)>;
+    host("ann", "r");
+    for (const auto& [code, request] :
+         {std::pair<OperationCode, Request>{OperationCode::Authenticate, {}},
+          {OperationCode::CreateRoom, [](Guest& guest) { guest.create("new"); }},
+          {OperationCode::JoinRoom, [](Guest& guest) { guest.client.opJoinRoom("r"); }},
+          {OperationCode::JoinRandomRoom,
+           [](Guest& guest) { guest.logic.opJoinRandomRoom({}, Guest::kLobby, ""); }}}) {
+        settings.makePeer = [code](auto& owner, auto protocol) {
+            return std::make_unique<ErasingPeer>(owner, protocol, code);
+        };
+        Guest& bob = invite(fmt::format("bob{}", static_cast<int>(code)));
+        bob.connect();
+        if (request) {
+            waitFor(bob, "InLobby");
+            request(bob);
+        }
+        waitFor(bob, "Disconnected");
+        EXPECT_EQ(bob.client.getState(), ClientState::Offline) << static_cast<int>(code);
+        EXPECT_EQ(bob.client.getDisconnectedCause(), DisconnectCause::ConnectFailed);
+        EXPECT_TRUE(bob.logic.connect(bob.id));
+    }
 }
 
 TEST_F(Connection, OnlyTheTrustedFingerprintIsAccepted) {

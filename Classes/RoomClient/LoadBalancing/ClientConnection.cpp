@@ -99,9 +99,14 @@ void Client::onConnected() {
 
 void Client::onDisconnected() {
     friendRequestPending = false;
+    // An answer that named no server, or one that cannot be dialled, ends the journey here: waiting
+    // would leave the client dialling nothing, and the game without a word.
     const auto moveOn = [this](const JString& address, ClientState dialing) {
-        callPeerConnect(address);
         state = dialing;
+        if (callPeerConnect(address)) return;
+        logger.log(DebugLevel::Errors, "cannot go on to the next server: the address \"{}\" is unusable",
+                   address);
+        onConnectionError(StatusCode::ConnectFailed, DisconnectCause::ConnectFailed);
     };
     switch (state) {
         case ClientState::NameServerClosing: return moveOn(masterServerAddress, ClientState::MasterDialing);
