@@ -12,6 +12,7 @@
 #include "game/GameManager.h"
 #include "game/StoredKeys.h"
 #include "menus/ShopConfig.h"
+#include "services/desktop/StoreFile.h"
 
 namespace desktop {
 namespace {
@@ -43,7 +44,7 @@ Host::Host(const Options& options, Launcher launcher) {
 
     profile.emplace(options.dataDir, options.profile);
     engine::files::setWritableDirectory(profile->writableFolder());
-    engine::user_defaults::open(profile->folder() / "preferences.db");
+    engine::user_defaults::open(checkedStoreFile(profile->folder() / "preferences.db"));
     services.emplace(profile->folder(), gameFacts(), std::move(launcher));
 
     if (options.game) CrossPlatform::setIntForKey(stored::kChessType, static_cast<int>(*options.game));

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "engine/io/Device.h"
 #include "services/JNIConnection.h"
+#include "services/desktop/StoreFile.h"
 
 namespace desktop {
 namespace {
@@ -35,7 +36,7 @@ DesktopServices::DesktopServices(const std::filesystem::path& profileFolder, Gam
                                  Launcher launcher)
     : game(std::move(facts)),
       launcher(std::move(launcher)),
-      values(profileFolder / "values.db"),
+      values(checkedStoreFile(profileFolder / "values.db")),
       neighbours(profileFolder, deviceIdIn(values), game) {
     provideStorage();
     provideDevice();

@@ -35,6 +35,8 @@ TEST(ProgramsTest, AWrongOptionOrAnUnusableSettingIsOneLineAndAFailure) {
     Device running({.profile = "busy", .dataDir = data.path()});
     running.frame();
     data.write("profiles/broken/values.db", std::string(5000, 'x'));
+    data.write("profiles/emptied/values.db", "");
+    data.write("profiles/unset/preferences.db", "");
 
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"--colour"}, "--colour"},
@@ -48,6 +50,8 @@ TEST(ProgramsTest, AWrongOptionOrAnUnusableSettingIsOneLineAndAFailure) {
         {{"--profile", "two\nlines"}, "profile name"},
         {{"--profile", "busy"}, "in use"},
         {{"--profile", "broken"}, "damaged"},
+        {{"--profile", "emptied"}, "values.db is damaged"},
+        {{"--profile", "unset"}, "preferences.db is damaged"},
         {{}, "no display"},
     };
     for (const auto& [options, words] : cases) {
@@ -57,6 +61,9 @@ TEST(ProgramsTest, AWrongOptionOrAnUnusableSettingIsOneLineAndAFailure) {
         EXPECT_NE(outcome.status, 0) << words;
         EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(words)));
     }
+    // Left as they were, not made into new stores.
+    EXPECT_EQ(std::filesystem::file_size(data.path() / "profiles/emptied/values.db"), 0U);
+    EXPECT_EQ(std::filesystem::file_size(data.path() / "profiles/unset/preferences.db"), 0U);
 }
 
 TEST(ProgramsTest, CoinsAndTheGameTypeSurviveKillNine) {
