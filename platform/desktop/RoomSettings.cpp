@@ -1,7 +1,13 @@
 #include "desktop/RoomSettings.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <ranges>
 #include <stdexcept>
+#include <string_view>
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 
 #include "RoomClient/LoadBalancing/ServerAddress.h"
@@ -11,11 +17,58 @@
 namespace desktop {
 namespace {
 
+constexpr std::size_t kLongestName = 253;
+constexpr std::size_t kLongestLabel = 63;
+
+bool isLiteral(int family, const std::string& host) {
+    std::array<unsigned char, sizeof(in6_addr)> bytes{};
+    return inet_pton(family, host.c_str(), bytes.data()) == 1;
+}
+
+// An IPv6 literal, with a zone for a link-local one as in fe80::1%eth0.
+bool isIpv6(std::string_view host) {
+    const std::size_t percent = host.find('%');
+    if (percent != std::string_view::npos) {
+        const std::string_view zone = host.substr(percent + 1);
+        const auto isZoneCharacter = [](unsigned char c) {
+            return std::isalnum(c) || c == '.' || c == '-' || c == '_';
+        };
+        if (zone.empty() || !std::ranges::all_of(zone, isZoneCharacter)) return false;
+    }
+    return isLiteral(AF_INET6, std::string(host.substr(0, percent)));
+}
+
+bool isLabel(std::string_view label) {
+    const auto isLabelCharacter = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; };
+    return !label.empty() && label.size() <= kLongestLabel && !label.starts_with('-') &&
+           !label.ends_with('-') && std::ranges::all_of(label, isLabelCharacter);
+}
+
+// Labels joined by dots, with an optional final dot. The last label is not all digits, or 1.2.3 would be
+// a name.
+bool isHostName(std::string_view name) {
+    if (name.ends_with('.')) name.remove_suffix(1);
+    if (name.empty() || name.size() > kLongestName) return false;
+    std::string_view label;
+    for (const auto part : std::views::split(name, '.')) {
+        label = std::string_view(part.begin(), part.end());
+        if (!isLabel(label)) return false;
+    }
+    return !std::ranges::all_of(label, [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Brackets are for IPv6 alone, which needs no brackets where no port follows.
+bool isHost(const std::string& host, bool isBracketed) {
+    if (isBracketed || host.find(':') != std::string::npos) return isIpv6(host);
+    return isLiteral(AF_INET, host) || isHostName(host);
+}
+
 std::string withPort(const std::string& server) {
     using namespace RoomService;
     std::string address = LoadBalancing::addPortToAddress(server, LoadBalancing::ServerType::NameServer,
                                                           Transport::ConnectionProtocol::Tcp);
-    if (Transport::Address::parse(address)) return address;
+    const auto parsed = Transport::Address::parse(address);
+    if (parsed && isHost(parsed->host, address.starts_with('['))) return address;
     throw std::runtime_error(
         fmt::format("\"{}\" is not a server's address: expected HOST or HOST:PORT", server));
 }

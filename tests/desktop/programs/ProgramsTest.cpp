@@ -20,10 +20,10 @@ struct Outcome {
     int status = 0;
 };
 
-Outcome runToEnd(const std::vector<std::string>& command) {
-    ChildProcess process(
-        command, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"SDL_VIDEODRIVER", ""}},
-        ChildProcess::Errors::ReadAsOutput);
+Outcome runToEnd(const std::vector<std::string>& command, ChildProcess::Environment environment = {}) {
+    environment.merge(ChildProcess::Environment{
+        {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"SDL_VIDEODRIVER", ""}});
+    ChildProcess process(command, environment, ChildProcess::Errors::ReadAsOutput);
     Outcome outcome;
     while (const auto line = process.readLine()) outcome.lines.push_back(*line);
     outcome.status = process.wait();
@@ -37,6 +37,7 @@ TEST(ProgramsTest, AWrongOptionOrAnUnusableSettingIsOneLineAndAFailure) {
     data.write("profiles/broken/values.db", std::string(5000, 'x'));
     data.write("profiles/emptied/values.db", "");
     data.write("profiles/unset/preferences.db", "");
+    const auto malformedSetting = data.write("malformed.conf", "name_server = ::::\n");
 
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"--colour"}, "--colour"},
@@ -44,6 +45,10 @@ TEST(ProgramsTest, AWrongOptionOrAnUnusableSettingIsOneLineAndAFailure) {
         {{"--size", "640x"}, "--size"},
         {{"--size", "0x0"}, "--size"},
         {{"--server", "host:port"}, "address"},
+        {{"--server", "a:b:c"}, "\"a:b:c\" is not a server's address"},
+        {{"--server", "[::1"}, "address"},
+        {{"--server", "a name"}, "address"},
+        {{"--config", malformedSetting}, "\"::::\" is not a server's address"},
         {{"--server", "host", "--fingerprint", "xyz"}, "fingerprint"},
         {{"--fingerprint", std::string(64, 'a')}, "--server"},
         {{"--config", data / "absent"}, "configuration"},
@@ -61,6 +66,11 @@ TEST(ProgramsTest, AWrongOptionOrAnUnusableSettingIsOneLineAndAFailure) {
         EXPECT_NE(outcome.status, 0) << words;
         EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(words)));
     }
+    const Outcome fromEnvironment =
+        runToEnd({programPath("zelvane"), "--data-dir", data.path()}, {{"ZELVANE_NAME_SERVER", "[::1"}});
+    EXPECT_NE(fromEnvironment.status, 0);
+    EXPECT_THAT(fromEnvironment.lines, ElementsAre(HasSubstr("\"[::1\" is not a server's address")));
+
     // Left as they were, not made into new stores.
     EXPECT_EQ(std::filesystem::file_size(data.path() / "profiles/emptied/values.db"), 0U);
     EXPECT_EQ(std::filesystem::file_size(data.path() / "profiles/unset/preferences.db"), 0U);
