@@ -143,6 +143,24 @@ TEST_F(DesktopServicesTest, AnAdvertClosesOnceOnATapOrAfterTwoSeconds) {
     EXPECT_EQ(game.news(), "");
 }
 
+TEST_F(DesktopServicesTest, InputMeantForAnAdvertThatClosedByItselfNeverReachesTheGame) {
+    const GameBeneath* beneath = show<GameBeneath>();
+    EXPECT_TRUE(CrossPlatform::showInterstitial());
+    device.step(2.02);
+    EXPECT_EQ(game.news(), "reward lapses; advert closed");
+    EXPECT_THAT(visibleTexts(), IsEmpty());
+    device.tap({5, 5});
+    device.step(0.17);
+    device.tap({300, 300});
+    device.pressKey(engine::Key::Back);
+    EXPECT_EQ(beneath->inputs, 0);
+
+    device.step(0.5);
+    device.tap({5, 5});
+    EXPECT_EQ(beneath->inputs, 1);
+    EXPECT_EQ(game.news(), "");
+}
+
 TEST_F(DesktopServicesTest, SharingAndLoggingInCanBeCancelledAndALoginLasts) {
     CrossPlatform::shareScore("I won", "link", "");
     EXPECT_THAT(visibleTexts(), Contains("I won"));

@@ -17,6 +17,23 @@ constexpr float kPortraitWidth = 570;
 constexpr float kLandscapeWidth = 780;
 constexpr float kScreenMargin = 30;
 constexpr float kPressedScale = 0.95F;
+// A player who reaches for a card that closes by itself may click a moment after it has gone.
+constexpr float kLateInputSeconds = 0.4F;
+
+// Takes the input that comes just after a sheet closed by itself, which was meant for that sheet.
+class LateInputCatcher : public Node {
+public:
+    LateInputCatcher() {
+        setTouchEnabled(true);
+        setKeyEnabled(true);
+        runAction(actions::sequence(
+            {actions::delay(kLateInputSeconds), actions::call([this] { removeFromParent(); })}));
+    }
+
+    bool onTouchBegan(const Touch& /*touch*/) override { return true; }
+    bool onWheel(Vec2 /*scenePoint*/, Vec2 /*notches*/) override { return true; }
+    bool onKeyPressed(Key /*key*/) override { return true; }
+};
 
 }  // namespace
 
@@ -29,8 +46,8 @@ public:
         setKeyEnabled(true);
         layOut();
         if (closesByItself()) {
-            runAction(
-                actions::sequence({actions::delay(kGlanceSeconds), actions::call([this] { close(true); })}));
+            runAction(actions::sequence(
+                {actions::delay(kGlanceSeconds), actions::call([this] { closeByItself(); })}));
         }
     }
 
@@ -60,6 +77,12 @@ private:
 
     void close(bool confirmed) {
         if (getParent()) owner.close(confirmed);
+    }
+
+    void closeByItself() {
+        if (!getParent()) return;
+        Engine::get().getOverlay().addChild(std::make_shared<LateInputCatcher>());
+        owner.close(true);
     }
 
     std::optional<Card::Button> release() {
