@@ -126,8 +126,16 @@ TEST(ProgramsTest, AnInstalledGameFindsItsFilesFromAnywhere) {
     const TempDir prefix;
     ASSERT_EQ(runToEnd({ZELVANE_CMAKE, "--install", ZELVANE_BUILD_DIR, "--prefix", prefix.path()}).status, 0);
     const std::string program = prefix / "bin/zelvane";
-    EXPECT_THAT(prefix.read("share/applications/zelvane.desktop"), HasSubstr("Exec=\"" + program + '"'));
+    const std::string entry = prefix.read("share/applications/zelvane.desktop");
+    EXPECT_THAT(entry, HasSubstr("Exec=\"" + program + "\"\n"));
+    EXPECT_THAT(entry, HasSubstr("\nIcon=zelvane\n"));
+    EXPECT_THAT(entry, HasSubstr("Chinese chess, dark chess and king chess"));
     EXPECT_NE(prefix.read("share/zelvane/icon.png"), "");
+    // The folder of the theme says the size, which the picture's header has to match.
+    const std::string icon = prefix.read("share/icons/hicolor/256x256/apps/zelvane.png");
+    ASSERT_GE(icon.size(), 24U);
+    EXPECT_EQ(icon.substr(1, 3), "PNG");
+    EXPECT_EQ(icon.substr(16, 8), std::string("\0\0\1\0\0\0\1\0", 8)) << "not 256 by 256";
 
     ChildProcess game({program, "--data-dir", prefix / "data", "--server", kUnreachableServer, "--verbose"},
                       {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "none"}},
