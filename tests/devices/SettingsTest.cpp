@@ -80,4 +80,29 @@ TEST_F(Settings, EachLinkOfTheHelpOpensItsAddressAndTheScreenStays) {
     EXPECT_TRUE(now.shows("help"));
 }
 
+TEST_F(Settings, TheRulesOpenInThePlayersLanguageWhereAPageExists) {
+    const std::string english = "https://en.wikipedia.org/wiki/Xiangqi";
+    const std::vector<std::pair<std::string, std::string>> pages{
+        {"en", english},
+        {"fr", "https://fr.wikipedia.org/wiki/Xiangqi"},
+        {"pt", "https://pt.wikipedia.org/wiki/Xiangqi"},
+        {"ru", "https://ru.wikipedia.org/wiki/Сянци"},
+        {"ko", "https://ko.wikipedia.org/wiki/샹치"},
+        {"zh", "https://zh.wikipedia.org/wiki/象棋"},
+        {"vi", "https://vi.wikipedia.org/wiki/Cờ_tướng"},
+        {"id", english},
+        {"ms", english},
+        {"tr", english},
+    };
+    std::vector<Device*> devices;
+    for (const auto& [language, page] : pages)
+        devices.push_back(&arrive({.name = language, .stored = {{"KeyCurrentLanguageCode", language}}}));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        Device& device = *devices[i];
+        device.press("BtnHelp.png");
+        device.press("LINK_RULES");
+        EXPECT_THAT(device.state().opened, ElementsAre(pages[i].second)) << pages[i].first;
+    }
+}
+
 }  // namespace
