@@ -80,6 +80,23 @@ TEST_F(Settings, EachLinkOfTheHelpOpensItsAddressAndTheScreenStays) {
     EXPECT_TRUE(now.shows("help"));
 }
 
+TEST_F(Settings, AClickAsAnAdvertClosesByItselfStaysOffTheShopBeneath) {
+    Device& device = arrive({"Ann"});
+    device.press("LABEL_SHOP");
+    device.press("Watch an ad");
+    const std::string advert = device.text("SANDBOX_ADVERT_TEXT");
+    device.waitForText("SANDBOX_ADVERT_TEXT");
+    device.waitUntil([&](const DeviceState& now) { return !now.showsText(advert); });
+    device.press("9.99");
+    device.step(0.15);
+    device.press("9.99");
+    EXPECT_FALSE(device.state().shows("message"));
+
+    device.step(0.5);
+    device.press("9.99");
+    EXPECT_TRUE(device.waitForText("MESSAGE_BUY_ITEM").showsText("390.000"));
+}
+
 TEST_F(Settings, TheRulesOpenInThePlayersLanguageWhereAPageExists) {
     const std::string english = "https://en.wikipedia.org/wiki/Xiangqi";
     const std::vector<std::pair<std::string, std::string>> pages{
