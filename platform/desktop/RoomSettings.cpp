@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <ranges>
 #include <stdexcept>
 #include <string_view>
 
@@ -49,12 +48,13 @@ bool isLabel(std::string_view label) {
 bool isHostName(std::string_view name) {
     if (name.ends_with('.')) name.remove_suffix(1);
     if (name.empty() || name.size() > kLongestName) return false;
-    std::string_view label;
-    for (const auto part : std::views::split(name, '.')) {
-        label = std::string_view(part.begin(), part.end());
-        if (!isLabel(label)) return false;
+    std::size_t start = 0;
+    for (std::size_t dot = name.find('.'); dot != std::string_view::npos; dot = name.find('.', start)) {
+        if (!isLabel(name.substr(start, dot - start))) return false;
+        start = dot + 1;
     }
-    return !std::ranges::all_of(label, [](unsigned char c) { return std::isdigit(c); });
+    const std::string_view last = name.substr(start);
+    return isLabel(last) && !std::ranges::all_of(last, [](unsigned char c) { return std::isdigit(c); });
 }
 
 // Brackets are for IPv6 alone, which needs no brackets where no port follows.

@@ -7,9 +7,9 @@
 
 namespace {
 
+using RoomService::OperationCode;
 using RoomService::LoadBalancing::ClientState;
 using RoomService::LoadBalancing::DisconnectCause;
-using RoomService::OperationCode;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -107,7 +107,7 @@ TEST_F(Connection, AnAnswerThatNamesNoServerFailsTheConnectionAtOnce) {
           {OperationCode::JoinRoom, [](Guest& guest) { guest.client.opJoinRoom("r"); }},
           {OperationCode::JoinRandomRoom,
            [](Guest& guest) { guest.logic.opJoinRandomRoom({}, Guest::kLobby, ""); }}}) {
-        settings.makePeer = [code](auto& owner, auto protocol) {
+        settings.makePeer = [code = code](auto& owner, auto protocol) {
             return std::make_unique<ErasingPeer>(owner, protocol, code);
         };
         Guest& bob = invite(fmt::format("bob{}", static_cast<int>(code)));

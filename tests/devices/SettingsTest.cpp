@@ -112,6 +112,7 @@ TEST_F(Settings, TheRulesOpenInThePlayersLanguageWhereAPageExists) {
         {"tr", english},
     };
     std::vector<Device*> devices;
+    devices.reserve(pages.size());
     for (const auto& [language, page] : pages)
         devices.push_back(&arrive({.name = language, .stored = {{"KeyCurrentLanguageCode", language}}}));
     for (std::size_t i = 0; i < pages.size(); ++i) {
