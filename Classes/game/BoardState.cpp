@@ -20,8 +20,10 @@ struct SideKeys {
     const char* countdown;
     const char* time;
     const char* wins;
+    const char* takeBacksAsked;
+    const char* drawsOffered;
 };
-constexpr std::array<SideKeys, 2> kSideKeys{{{"mc", "mt", "mw"}, {"rc", "rt", "rw"}}};
+constexpr std::array<SideKeys, 2> kSideKeys{{{"mc", "mt", "mw", "mb", "md"}, {"rc", "rt", "rw", "rb", "rd"}}};
 
 constexpr Byte kPiecePlace = 0;
 constexpr Byte kPieceFlags = 1;
@@ -114,10 +116,20 @@ bool decodeList(const Hashtable* table, std::vector<T>& list, Decode decode) {
     return true;
 }
 
+bool isCount(int value) {
+    return value >= 0 && value <= kMaxRound;
+}
+
+// A count that the sender may leave out. False when it is there and no count.
+bool readOptionalCount(const Hashtable& table, const char* key, std::optional<int>& count) {
+    if (!table.contains(key)) return true;
+    const int* value = table.find<int>(key);
+    if (value && isCount(*value)) count = *value;
+    return count.has_value();
+}
+
 // Fills `state` as far as it gets and answers what is wrong, if anything.
 std::optional<std::string_view> read(const Hashtable& table, BoardState& state) {
-    const auto isCount = [](int value) { return value >= 0 && value <= kMaxRound; };
-
     state.serviceTime = table.get<int>(kServiceTime);
     state.countRound = table.get<int>(kCountRound);
     if (!isCount(state.countRound)) return "impossible count of games";
@@ -129,6 +141,10 @@ std::optional<std::string_view> read(const Hashtable& table, BoardState& state) 
         state.sides[side] = {table.get<int>(keys.countdown), table.get<int>(keys.time),
                              table.get<int>(keys.wins)};
         if (!isCount(state.sides[side].wins)) return "impossible count of wins";
+        if (!readOptionalCount(table, keys.takeBacksAsked, state.sides[side].takeBacksAsked) ||
+            !readOptionalCount(table, keys.drawsOffered, state.sides[side].drawsOffered)) {
+            return "impossible count of requests";
+        }
         const auto piece = [side](const Object& entry, int id) { return decodePiece(entry, side, id); };
         if (!decodeList(table.find<Hashtable>(static_cast<Byte>(side)), state.board.pieces[side], piece)) {
             return "malformed pieces";
@@ -149,9 +165,13 @@ Hashtable encodeBoardState(const BoardState& state) {
     const BoardSnapshot board = withLastMoves(state.board, BoardState::kMaxMoves);
     Hashtable table{{kServiceTime, state.serviceTime}, {kCountRound, state.countRound}};
     for (const int side : {0, 1}) {
-        table.put(kSideKeys[side].countdown, state.sides[side].countdown);
-        table.put(kSideKeys[side].time, state.sides[side].time);
-        table.put(kSideKeys[side].wins, state.sides[side].wins);
+        const SideKeys& keys = kSideKeys[side];
+        const BoardState::Side& values = state.sides[side];
+        table.put(keys.countdown, values.countdown);
+        table.put(keys.time, values.time);
+        table.put(keys.wins, values.wins);
+        if (values.takeBacksAsked) table.put(keys.takeBacksAsked, *values.takeBacksAsked);
+        if (values.drawsOffered) table.put(keys.drawsOffered, *values.drawsOffered);
     }
     table.put(kSideToMove, board.currentTurnId);
     for (const int side : {0, 1}) table.put(static_cast<Byte>(side), encodePieces(board.pieces[side]));

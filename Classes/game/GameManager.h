@@ -309,6 +309,8 @@ private:
     static void drop(int sender, std::string_view what);
 
     // Moves.
+    // This player's Ready, to those named or to everybody.
+    void announceReady(const std::vector<int>& actors);
     void showReadiness();
     void withdrawReady(int actor);
     void beginOnlineGame();

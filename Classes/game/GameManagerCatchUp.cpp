@@ -109,12 +109,17 @@ void GameManager::answerReturn(int actor) {
 void GameManager::sendBoardState(const std::vector<int>& actors) {
     note(fmt::format("sending board state{}", countRound));
     const GUIControl& control = panel();
-    const BoardState state{
-        client().getServerTime(),
-        countRound,
-        {clocksOf(control.getMyCountdown(), control.getMyTime(), control.getMyWin()),
-         clocksOf(control.getRivalCountdown(), control.getRivalTime(), control.getRivalWin())},
-        board().logicManager.takeSnapshot()};
+    BoardState state{client().getServerTime(),
+                     countRound,
+                     {clocksOf(control.getMyCountdown(), control.getMyTime(), control.getMyWin()),
+                      clocksOf(control.getRivalCountdown(), control.getRivalTime(), control.getRivalWin())},
+                     board().logicManager.takeSnapshot()};
+    // A watcher who comes in now hears only the answers, so it learns what they answer.
+    auto& [mine, rivals] = state.sides;
+    mine.takeBacksAsked = visit.requests.count(Request::TakeBack, visit.actor);
+    mine.drawsOffered = visit.requests.count(Request::Draw, visit.actor);
+    rivals.takeBacksAsked = takebackAnswerPending ? 1 : 0;
+    rivals.drawsOffered = drawAnswerPending ? 1 : 0;
     raise(GameEventCode::BoardState, encodeBoardState(isMyFirstTurn ? state : mirrored(state)), actors);
 }
 
@@ -129,13 +134,21 @@ void GameManager::receiveBoardState(int sender, const Object& content) {
         return repeatClosingEvent();
     }
 
-    takeBoardState(isMyFirstTurn ? *state : mirrored(*state));
+    const BoardState seen = isMyFirstTurn ? *state : mirrored(*state);
+    takeBoardState(seen);
     if (!isWatcher()) return finishCatchingUp(CatchUp::InStep);
 
-    // A request may have been made before this watcher could hear it.
-    for (const Request request : {Request::TakeBack, Request::Draw}) {
-        visit.requests.open(request, mySidePlayer->number);
-        visit.requests.open(request, rivalPlayer->number);
+    // Requests may have been made before this watcher could hear them. The sender counts those that wait
+    // for an answer up to its state; what the other player said after that is heard again below. A sender
+    // that does not count may have left one of each open.
+    const std::array askers{mySidePlayer->number, rivalPlayer->number};
+    for (const int side : {0, 1}) {
+        const BoardState::Side& told = seen.sides[side];
+        for (const auto& [request, count] : {std::pair(Request::TakeBack, told.takeBacksAsked),
+                                             std::pair(Request::Draw, told.drawsOffered)}) {
+            count ? visit.requests.set(request, askers[side], *count)
+                  : visit.requests.open(request, askers[side]);
+        }
     }
     for (const RoomEvent& event : visit.backlog.answeredBy(sender)) dispatch(event);
 }

@@ -14,10 +14,15 @@ constexpr int sideOf(bool bottom) {
 void GameManager::sendReady() {
     const bool isCatchingUp = visit.catchUp == CatchUp::Away || visit.catchUp == CatchUp::Waiting;
     if (isPlaying || myReady || !hasBothPlayers() || isWatcher() || isCatchingUp) return;
-    raise(GameEventCode::Ready,
-          encodeReady({isMasterClient() ? std::optional(countRound) : std::nullopt, rivalPlayer->number}));
+    announceReady({});
     myReady = true;
     showReadiness();
+}
+
+void GameManager::announceReady(const std::vector<int>& actors) {
+    raise(GameEventCode::Ready,
+          encodeReady({isMasterClient() ? std::optional(countRound) : std::nullopt, rivalPlayer->number}),
+          actors);
 }
 
 void GameManager::receiveReady(int sender, const Object& content) {

@@ -158,6 +158,8 @@ void GameManager::onOtherJoin(int actor) {
     } else if (isMasterClient() && isPlaying) {
         sendBoardState({actor});
     }
+    // The rival may start the next game by its own Ready, and the new watcher would miss that start.
+    if (!isMatchPlayer(actor) && myReady && !isWatcher()) announceReady({actor});
 }
 
 void GameManager::onPlayerReturn(int actor) {

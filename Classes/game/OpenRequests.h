@@ -20,6 +20,13 @@ public:
         return true;
     }
 
+    int count(Request request, int asker) const {
+        const auto found = counts.find({request, asker});
+        return found == counts.end() ? 0 : found->second;
+    }
+    // For a device that has just heard how many there are.
+    void set(Request request, int asker, int count) { counts[{request, asker}] = count; }
+
     void clear() { counts.clear(); }
 
 private:

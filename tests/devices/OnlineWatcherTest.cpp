@@ -28,6 +28,44 @@ TEST_F(OnlineWatcher, WhoCameInAfterARequestFollowsItsAnswerFromAnEarlierMove) {
     play("e3e4 e6e5");
 }
 
+TEST_F(OnlineWatcher, WhoCameInBetweenTwoTakeBackRequestsFollowsTheAnswerToEach) {
+    begin("b2b9 a9b9");
+    const DeviceState before = ann->state();
+    play("a3a4");
+    confirm(*ann, "LABEL_TAKE_BACK");
+    awaitMessage(*bob, "MESSAGE_ASK_FOR_TAKEBACK");
+    bob->background();
+    ann->step(16);  // Her wait gives up, and the request stays open.
+    expectMessage(*ann, "MESSAGE_DENYING_TAKEBACK");
+    confirm(*ann, "LABEL_TAKE_BACK");
+    Device& watcher = joinAsWatcher();
+
+    // Back at the game, Bob denies the first request by itself and grants the second.
+    bob->foreground();
+    expectMessage(*bob, "MESSAGE_ASK_FOR_TAKEBACK");
+    awaitAgreement();
+    EXPECT_EQ(watcher.state().board, before.board);
+}
+
+TEST_F(OnlineWatcher, WhoCameInAfterAReadyForTheNextGameSeesThatGameStart) {
+    begin("a3a4");
+    bob->step(62);  // His time runs out on his device, while Ann's game runs on.
+    awaitMessage(*bob, "LABEL_EFF_LOSE");
+    bob->step(6);
+    bob->press("LABEL_CANCEL");
+    bob->press("LABEL_READY");
+    ASSERT_TRUE(ann->state().playing);
+    joinAsWatcher();
+
+    pass(62);
+    awaitEnd();
+    pass(6);
+    ann->press("LABEL_CANCEL");
+    ann->press("LABEL_READY");
+    await([&] { return ann->state().playing && bob->state().playing; });
+    play("a6a5");
+}
+
 TEST_F(OnlineWatcher, WhoTurnedTheBoardStaysTurnedWhenOthersJoinOrReturn) {
     begin("a3a4");
     Device& turned = joinAsWatcher();

@@ -22,12 +22,20 @@ BoardState darkGame() {
     LogicManager rules;
     rules.initNewGame(1);
     play(rules, {7, 1}, {0, 1});
-    return {-12'345, 3, {{{37, 850, 2}, {60, 899, 1}}}, rules.takeSnapshot()};
+    return {-12'345, 3, {{{37, 850, 2, 2, 0}, {60, 899, 1, 0, 1}}}, rules.takeSnapshot()};
 }
 
 TEST(BoardState, ArrivesAsItWasSent) {
     const BoardState sent = darkGame();
     EXPECT_EQ(decodeBoardState(encodeBoardState(sent)), sent);
+}
+
+TEST(BoardState, FromASenderThatCountsNoRequestsLeavesThemUnknown) {
+    BoardState sent = darkGame();
+    Hashtable table = encodeBoardState(sent);
+    for (const char* key : {"mb", "md", "rb", "rd"}) table.remove(key);
+    for (BoardState::Side& side : sent.sides) side.takeBacksAsked = side.drawsOffered = std::nullopt;
+    EXPECT_EQ(decodeBoardState(table), sent);
 }
 
 TEST(BoardState, OfALongGameCarriesTheLastMoves) {
@@ -61,6 +69,8 @@ TEST(BoardState, IsRefusedWholeWhenAnyPartIsWrong) {
         {"the wrong side to move", [](Hashtable& state) { state.put("ti", 1); }},
         {"a negative round", [](Hashtable& state) { state.put("cr", -1); }},
         {"wins that would overflow", [](Hashtable& state) { state.put("rw", 2'147'483'647); }},
+        {"a negative count of requests", [](Hashtable& state) { state.put("mb", -1); }},
+        {"a count of requests that is text", [](Hashtable& state) { state.put("rd", "one"); }},
         {"no moves table", [](Hashtable& state) { state.remove(Byte{2}); }},
         {"a short piece", changeEntry(0, 3, shortPiece)},
         {"a piece beyond the list", changeEntry(1, 200, shortPiece)},
