@@ -114,7 +114,7 @@ void GameManager::sendBoardState(const std::vector<int>& actors) {
                      {clocksOf(control.getMyCountdown(), control.getMyTime(), control.getMyWin()),
                       clocksOf(control.getRivalCountdown(), control.getRivalTime(), control.getRivalWin())},
                      board().logicManager.takeSnapshot()};
-    // A watcher who comes in now hears only the answers, so it learns what they answer.
+    // A watcher who comes in now will hear answers to requests that it never heard.
     auto& [mine, rivals] = state.sides;
     mine.takeBacksAsked = visit.requests.count(Request::TakeBack, visit.actor);
     mine.drawsOffered = visit.requests.count(Request::Draw, visit.actor);
