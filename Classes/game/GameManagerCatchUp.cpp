@@ -40,6 +40,12 @@ void showClocks(const BoardState& state) {
     panel().setRivalWin(top.wins);
 }
 
+// What the panel finds at its next look at the clocks, which may come after other events of this frame.
+bool hasOwnTimeRunOut() {
+    const GUIControl& control = panel();
+    return control.running && control.myTurn && std::min(control.getMyTime(), control.getMyCountdown()) <= 0;
+}
+
 bool isOnBoardAlready(const BoardSnapshot& snapshot) {
     return std::ranges::equal(board().logicManager.bookmark.marks, snapshot.moves, {}, &History::move,
                               &History::move);
@@ -208,7 +214,11 @@ void GameManager::receiveGameResult(int sender, const Object& content) {
     const CatchUp before = visit.catchUp;
     if (isPlaying && before == CatchUp::InStep) {
         // This device has missed nothing, so it goes by what it sees itself.
-        if (event->round.value_or(countRound) == countRound) visit.reportedResult = opposite(event->result);
+        if (event->round.value_or(countRound) != countRound) return;
+        visit.reportedResult = opposite(event->result);
+        // A board state can have left this side no time in this very frame. Its own clock then agrees with
+        // the claim, and the rival's departure right behind it must not turn the loss into a win.
+        if (visit.reportedResult == GameResult::Lose && hasOwnTimeRunOut()) endGame(GameResult::Lose);
         return;
     }
 
