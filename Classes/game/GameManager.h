@@ -369,6 +369,8 @@ private:
         WatcherBacklog backlog;
 
         OpenRequests requests;
+        // The rival's line broke while this device's draw offer was open, so a yes may have been lost on it.
+        bool mayHaveLostDrawAnswer = false;
         // Serial numbers of messages: the last one about any request, and the two questions.
         int requestBox = 0;
         int takebackBox = 0;

@@ -153,6 +153,7 @@ void GameManager::sendAskForADraw() {
     --panel().drawsLeft;
     panel().drawTimer = kSecondsToWait;
     panel().drawPending = true;
+    visit.mayHaveLostDrawAnswer = false;
     ask(Request::Draw, GameEventCode::AskForADraw, "MESSAGE_WAITING_FOR_DRAW");
 }
 

@@ -196,6 +196,7 @@ void GameManager::onOtherLeaveRoom(int actor, bool isInactive) {
     if (!visit.isInRoom || actor == visit.actor || !isMatchPlayer(actor)) return;
     if (isInactive) {
         if (visit.catchUp == CatchUp::Waiting) finishCatchingUp(CatchUp::Alone);
+        if (visit.requests.isOpen(Request::Draw, visit.actor)) visit.mayHaveLostDrawAnswer = true;
         return;
     }
 
@@ -204,6 +205,12 @@ void GameManager::onOtherLeaveRoom(int actor, bool isInactive) {
     if (isPlaying && !board().logicManager.bookmark.marks.empty()) {
         notice = ZLocalizedString("MESSAGE_OPPONENT_LEAVING");
         endGame(isBottomPlayer(actor) ? GameResult::Lose : GameResult::Win);
+    } else if (isPlaying && visit.mayHaveLostDrawAnswer &&
+               visit.requests.isOpen(Request::Draw, visit.actor)) {
+        // Before the first move a lost seat costs nothing, and neither does a draw. The rival may have
+        // accepted on the line that broke, and settled one.
+        notice = ZLocalizedString("MESSAGE_OPPONENT_LEAVING");
+        endGame(GameResult::Draw);
     }
 
     const bool wasWatcher = isWatcher();

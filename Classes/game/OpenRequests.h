@@ -26,6 +26,7 @@ public:
     }
     // For a device that has just heard how many there are.
     void set(Request request, int asker, int count) { counts[{request, asker}] = count; }
+    bool isOpen(Request request, int asker) const { return count(request, asker) > 0; }
 
     void clear() { counts.clear(); }
 
