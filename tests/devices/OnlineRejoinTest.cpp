@@ -1,5 +1,6 @@
 // Broken connections and minimised windows in mid-game.
 
+#include "RoomClient/State.h"
 #include "tests/devices/Match.h"
 
 namespace {
@@ -156,6 +157,24 @@ TEST_F(OnlineRejoin, AWinOnTimeIsBelievedByARivalWhoNeverGotTheLastMove) {
     comeBack(*bob);
     comeBack(*ann);
     await([&] { return !bob->state().playing || bob->state().turn == 0; });
+    expectLost(*bob);
+}
+
+// Bob runs no frame between her board state, her result and her departure, so all three come in one.
+TEST_F(OnlineRejoin, AClockThatRanOutWhileAwayStillLosesWhenTheWinnerLeavesRightAfterSayingSo) {
+    begin("a3a4");
+    dropConnection(*bob);
+    ann->step(59.5);
+    bob->press("LABEL_OK");
+    bob->waitUntil([](const DeviceState& state) {
+        return state.connection == static_cast<int>(State::InRoom) && !state.shows("message");
+    });
+
+    ann->step(3);
+    expectWon(*ann);
+    ann->press("LABEL_EXIT");
+    ann->waitForScreen("lobby");
+    await([&] { return !bob->state().playing; });
     expectLost(*bob);
 }
 
