@@ -32,7 +32,8 @@ Cause explain(Player& player, GameResult result, Cause deed) {
     if (heard(Topic::Move) || heard(Topic::Resignation) || heard(Topic::DrawAnswer) || heard(Topic::Result)) {
         return Cause::Told;
     }
-    return heard(Topic::Departure) ? Cause::RivalLeft : Cause::Clock;
+    // A departure in the same frame may be a watcher's, and the rival's own can only make this side win.
+    return heard(Topic::Departure) && result == GameResult::Win ? Cause::RivalLeft : Cause::Clock;
 }
 
 }  // namespace
