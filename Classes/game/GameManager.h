@@ -285,6 +285,7 @@ private:
     void offerConnection(const char* titleKey, const char* textKey);
     void stayOffline();
     void onRejoinReturn(int errorCode);
+    void leaveAfterRejoin();
     bool joinOtherLobby();
     void completeSwitch();
 
@@ -356,6 +357,13 @@ private:
 
     std::optional<ChessGameType> typeBeforeReplay;
     bool isConnectionAttempt = false;  // Nothing has come up since the last call of `connect`.
+
+    // The player left the room while a rejoin was on its way, which puts it back in its seat. It leaves again
+    // as soon as it is there, and first says how the last game ended here if the rival has not heard it.
+    struct Farewell {
+        std::optional<ResultEvent> unconfirmedEnd;
+    };
+    std::optional<Farewell> farewell;
 
     // What holds from entering a room until exitGame.
     struct Visit {

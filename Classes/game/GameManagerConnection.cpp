@@ -107,6 +107,7 @@ void GameManager::onConnected() {
 void GameManager::onDisconnected() {
     logging::debug("update state disconnected");
     switchingGame = false;
+    farewell = std::nullopt;  // The rejoin that it waited for is void.
     // A purchase may be under way; those screens connect again when they are left.
     if (screens().shop->isShown() || screens().topup->isShown() || !isOnline()) return;
     logging::debug("disconnect isPlaying {:d}, isRejoiningRoom {:d}", isPlaying, isRejoiningRoom);
@@ -166,6 +167,13 @@ void GameManager::onRejoinReturn(int errorCode) {
     exitGame();
     showNotice("TITLE_FAILED", "MESSAGE_REJOIN_FAIL");
     clearAbsence();
+}
+
+// The rival sees the player come back and then go for good, so it learns first of a loss that was paid here.
+void GameManager::leaveAfterRejoin() {
+    const Farewell last = *std::exchange(farewell, std::nullopt);
+    if (last.unconfirmedEnd) raise(GameEventCode::GameResult, encodeResult(*last.unconfirmedEnd));
+    network().opLeaveRoom(false);
 }
 
 void GameManager::switchGame() {

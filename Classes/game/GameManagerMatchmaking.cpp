@@ -78,6 +78,8 @@ void GameManager::onJoinRoomReturn(int /*actor*/, const Hashtable& /*room*/, con
                                    int errorCode, const std::string& /*error*/) {
     if (isRejoiningRoom) return onRejoinReturn(errorCode);
     if (errorCode == ErrorCode::Ok) return;
+    // A rejoin that the player had given up on: the seat is gone, and so is the player.
+    if (std::exchange(farewell, std::nullopt)) return;
     exitGame();
     showNotice("TITLE_FAILED", joinFailureKey(errorCode));
 }

@@ -116,6 +116,7 @@ void GameManager::enterRoom(const std::string& name, int gameTime, int turnTime,
 
 void GameManager::onJoinRoom(int actor, const std::vector<int>& /*actors*/, const Player& /*player*/) {
     const bool isOwn = actor == localActor();
+    if (isOwn && farewell) return leaveAfterRejoin();
     // Still in flight when the room was left, which can be the moment after a rejoin.
     if (isOwn ? network().getState() == State::LeavingRoom : !visit.isInRoom) return;
     if (isOwn) roomLobbyLevel = decodeRoom(room().getCustomProperties()).level;
@@ -262,7 +263,14 @@ bool GameManager::hasGameAtStake() const {
 
 bool GameManager::leaveRoom() {
     const bool isConnected = client().getIsInGameRoom();
-    if (isConnected) network().opLeaveRoom(false);
+    if (isConnected) {
+        network().opLeaveRoom(false);
+    } else if (isRejoiningRoom && network().getState() == State::Connected) {
+        const std::optional<ResultEvent> end =
+            visit.isEndUnconfirmed ? std::optional(ResultEvent{inactiveResult, countRound - 1})
+                                   : std::nullopt;
+        farewell = Farewell{end};
+    }
     isRejoiningRoom = false;
     exitGame();
     return isConnected;
