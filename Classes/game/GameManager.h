@@ -388,6 +388,8 @@ private:
         std::optional<int> nextRound;
         // The rival's word on the running game, from the view of this side.
         std::optional<GameResult> reportedResult;
+        // A match player whose last Ready was for someone who has left; its next game is not with this pair.
+        int readyForAnother = PlayerInfo::kNoNumber;
         bool heardOfEnd = false;  // On a watcher's device: a player has reported a result.
         // The last game is over here, and the rival has not yet said that it is over there.
         bool isEndUnconfirmed = false;

@@ -28,7 +28,11 @@ void GameManager::announceReady(const std::vector<int>& actors) {
 void GameManager::receiveReady(int sender, const Object& content) {
     const std::optional<ReadyEvent> event = decodeReady(content);
     if (!event) return drop(sender, "a malformed Ready");
-    if (event->rival && !isMatchPlayer(*event->rival)) return drop(sender, "a Ready for a player who left");
+    if (event->rival && !isMatchPlayer(*event->rival)) {
+        visit.readyForAnother = sender;
+        return drop(sender, "a Ready for a player who left");
+    }
+    if (visit.readyForAnother == sender) visit.readyForAnother = PlayerInfo::kNoNumber;
     playClick();
 
     const bool fromBottom = isBottomPlayer(sender);
@@ -159,7 +163,8 @@ void GameManager::receiveMoveChess(int sender, const Object& content) {
     const int side = sideOf(fromBottom);
     const Move move = fromBottom ? event->move : mirrored(event->move);
 
-    if (isWatcher() && joinGameAtFirstMove(side, move) && event->time) {
+    const bool mayStartHere = sender != visit.readyForAnother;
+    if (isWatcher() && mayStartHere && joinGameAtFirstMove(side, move) && event->time) {
         fromBottom ? panel().setMyTime(*event->time) : panel().setRivalTime(*event->time);
     }
     if (!isPlaying || fromBottom != panel().myTurn) return drop(sender, "a move out of turn");
