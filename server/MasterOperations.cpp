@@ -14,8 +14,8 @@ namespace {
 constexpr std::size_t kMaxNamesAsked = 512;
 // A client follows its first promise, but a double tap may have asked for a second one by then.
 constexpr std::size_t kMaxPromisesPerSession = 4;
-// A request that walks a lobby costs one request for every so many rooms.
-constexpr double kRoomsPerCredit = 20;
+// A request that walks a lobby, or the connections of users, costs one request for every so many.
+constexpr double kEntriesPerCredit = 20;
 constexpr std::size_t kMadeUpNameLength = 16;
 
 LobbyId readLobbyId(const Request& request) {
@@ -52,13 +52,14 @@ void Realm::joinLobby(Session& session, const Request& request) {
     if (session.lobby != nullptr) session.lobby->remove(session);
     session.answer(request);
     lobby.add(session);
-    session.credit -= lobby.roomCount() / kRoomsPerCredit;
+    session.credit -= lobby.roomCount() / kEntriesPerCredit;
 }
 
 void Realm::announceRoom(Session& session, const Request& request) {
     JString name = request.name(ParameterCode::RoomName);
     if (name.empty()) name = Transport::toHex(Transport::randomKey()).substr(0, kMadeUpNameLength);
-    Room announced(name, ++roomsMade, readLobbyId(request), readRoomOptions(request));
+    Room announced(name, ++roomsMade, readLobbyId(request), session.identity.userId,
+                   readRoomOptions(request));
     if (const auto objection = announced.objectionTo(session.identity, {})) throw Refusal(*objection);
 
     if (Room* namesake = findRoom(name)) {
@@ -67,6 +68,8 @@ void Realm::announceRoom(Session& session, const Request& request) {
                 ErrorCode::NameTaken, "a room of that name exists");
         erase(*namesake);
     }
+    require(roomsHeldBy(announced.creator) < site.settings.roomsPerUser, ErrorCode::TooManyRooms,
+            "this user holds as many rooms as it may");
     require(site.roomCount < site.settings.maxRooms, ErrorCode::ServerFull,
             "the server has no space for more rooms");
     ++site.roomCount;
@@ -107,7 +110,7 @@ void Realm::promiseRandomRoom(Session& session, const Request& request) {
     require(mode <= MatchmakingMode::Random, ErrorCode::Malformed, "no such matchmaking mode");
 
     const Lobby& lobby = lobbyOf(readLobbyId(request));
-    session.credit -= lobby.roomCount() / kRoomsPerCredit;
+    session.credit -= lobby.roomCount() / kEntriesPerCredit;
     std::vector<Room*> matches;
     for (const auto& [serial, listing] : lobby.listings()) {
         if (listing.shown.empty() || !filter->matches(listing.shown) || !hasValues(listing.shown, wanted))
@@ -150,21 +153,23 @@ void Realm::sendToGameServer(const Room& room, const Session& session, const Req
                     {ParameterCode::RoomName, room.name}});
 }
 
-void Realm::findFriends(const Session& session, const Request& request) const {
+void Realm::findFriends(Session& session, const Request& request) const {
     const auto userIds = request.names(ParameterCode::FriendIds, kMaxNamesAsked);
     require(!userIds.empty(), ErrorCode::Malformed, "no user ids");
     JVector<bool> online(userIds.size());
     JVector<JString> roomNames(userIds.size());
+    std::size_t connectionsSeen = 0;
     for (std::size_t i = 0; i < userIds.size(); ++i) {
-        const auto player = players.lower_bound({userIds[i], nullptr});
-        online[i] = player != players.end() && player->first == userIds[i];
-        if (!online[i]) continue;
-        // In the middle of a hop a player has two connections.
-        for (const auto& entry : {player, std::next(player)}) {
-            if (entry == players.end() || entry->first != userIds[i]) continue;
+        // A hop overlaps two connections, and a user id may be on several devices: any of them may be in
+        // the room.
+        for (auto entry = players.lower_bound({userIds[i], nullptr});
+             entry != players.end() && entry->first == userIds[i]; ++entry) {
+            online[i] = true;
+            ++connectionsSeen;
             if (const Room* room = entry->second->room) roomNames[i] = room->name;
         }
     }
+    session.credit -= static_cast<double>(connectionsSeen) / kEntriesPerCredit;
     session.answer(request,
                    {{ParameterCode::FriendsOnline, online}, {ParameterCode::FriendRooms, roomNames}});
 }

@@ -44,6 +44,7 @@ void Realm::tick(Time now) {
 
 void Realm::settle(Room& room, Time now) {
     if (room.isOver(now, site.settings.longestAbandonment)) return erase(room);
+    countHolding(room, room.isHeldByCreator());
     if (room.isCreated()) lobbyOf(room.lobby).update(room);
     if (room.canExpire()) {
         expiringRooms.insert(&room);
@@ -53,10 +54,27 @@ void Realm::settle(Room& room, Time now) {
 }
 
 void Realm::erase(Room& room) {
+    countHolding(room, false);
     lobbyOf(room.lobby).withdraw(room);
     expiringRooms.erase(&room);
     rooms.erase(rooms.find(room.name));
     --site.roomCount;
+}
+
+void Realm::countHolding(const Room& room, bool isHeld) {
+    if (isHeld == heldRooms.contains(&room)) return;
+    if (isHeld) {
+        heldRooms.insert(&room);
+        ++roomsHeld[room.creator];
+    } else {
+        heldRooms.erase(&room);
+        if (--roomsHeld[room.creator] == 0) roomsHeld.erase(room.creator);
+    }
+}
+
+int Realm::roomsHeldBy(const JString& userId) const {
+    const auto found = roomsHeld.find(userId);
+    return found == roomsHeld.end() ? 0 : found->second;
 }
 
 Room* Realm::findRoom(const JString& name) {
@@ -68,7 +86,7 @@ Lobby& Realm::lobbyOf(const LobbyId& id) {
     return lobbies.try_emplace(id, id).first->second;
 }
 
-RoomOptions Realm::readRoomOptions(const Request& request) {
+RoomOptions Realm::readRoomOptions(const Request& request) const {
     RoomOptions options;
     auto properties = request.optional<Hashtable>(ParameterCode::RoomProperties);
     if (request.has(ParameterCode::ExpectedUsers)) {
@@ -79,8 +97,12 @@ RoomOptions Realm::readRoomOptions(const Request& request) {
     const int playerTtl = request.optional<int>(ParameterCode::PlayerTtl);
     const int emptyRoomTtl = request.optional<int>(ParameterCode::EmptyRoomTtl);
     require(playerTtl >= kUnlimitedTtl && emptyRoomTtl >= 0, ErrorCode::Malformed, "a negative time to live");
-    if (playerTtl != kUnlimitedTtl) options.playerTtl = std::chrono::milliseconds(playerTtl);
+    options.playerTtl = std::chrono::milliseconds(playerTtl);
     options.emptyRoomTtl = std::chrono::milliseconds(emptyRoomTtl);
+    // Rooms that outlive their players would fill the server for good.
+    require(playerTtl != kUnlimitedTtl && options.playerTtl <= site.settings.longestPlayerTtl &&
+                options.emptyRoomTtl <= site.settings.longestEmptyRoomTtl,
+            ErrorCode::TimeToLiveTooLong, "a time to live is too long");
     options.suppressEvents = request.optional<bool>(ParameterCode::SuppressRoomEvents);
     options.publishUserIds = request.optional<bool>(ParameterCode::PublishUserId);
     return options;

@@ -44,12 +44,12 @@ private:
     void promiseRandomRoom(Session& session, const Request& request);
     void promiseSeat(Room& room, Session& session, const Request& request);
     void sendToGameServer(const Room& room, const Session& session, const Request& request) const;
-    void findFriends(const Session& session, const Request& request) const;
+    void findFriends(Session& session, const Request& request) const;
     void answerLobbyStats(const Session& session, const Request& request) const;
 
     void enterRoom(Session& session, const Request& request);
 
-    static RoomOptions readRoomOptions(const Request& request);
+    RoomOptions readRoomOptions(const Request& request) const;
     static JoinMode readJoinMode(const Request& request);
 
     Room* findRoom(const JString& name);
@@ -57,6 +57,9 @@ private:
     // After every change to a room: brings its listing up to date, or ends it when it is over.
     void settle(Room& room, Time now);
     void erase(Room& room);
+    // Keeps the count of the rooms that each user id holds, the ones that it may not make more of.
+    void countHolding(const Room& room, bool isHeld);
+    int roomsHeldBy(const JString& userId) const;
     Dictionary appStatistics() const;
     Dictionary lobbyStatistics() const;
 
@@ -66,6 +69,8 @@ private:
     std::map<LobbyId, Lobby> lobbies;
     std::unordered_map<JString, Room> rooms;
     std::unordered_set<Room*> expiringRooms;  // So that a tick need not visit every room.
+    std::unordered_set<const Room*> heldRooms;
+    std::unordered_map<JString, int> roomsHeld;  // By user id.
     std::uint64_t roomsMade = 0;
 };
 

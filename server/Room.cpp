@@ -40,6 +40,12 @@ bool Room::hasActivePlayer() const {
     return std::ranges::any_of(actors, isActive);
 }
 
+bool Room::isHeldByCreator() const {
+    const auto isCreator = [this](const Identity& identity) { return identity.userId == creator; };
+    return actors.empty() || std::ranges::any_of(actors, isCreator, &Actor::identity) ||
+           std::ranges::any_of(promises, isCreator, &Promise::player);
+}
+
 Hashtable Room::listing() const {
     if (!options.properties.get<bool>(RoomProperty::IsVisible)) return {};
     return listingOf(options.properties, actors.size());
@@ -168,7 +174,7 @@ void Room::leave(Session& session, bool mayComeBack, Time now) {
     session.room = nullptr;
     lastDeparture = now;
     if (!mayComeBack || options.playerTtl == std::chrono::milliseconds::zero()) return vacate(seat, now);
-    if (options.playerTtl) seat->leavesAt = now + *options.playerTtl;
+    seat->leavesAt = now + options.playerTtl;
     tellOfLeaving(seat->number, true);
 }
 
@@ -191,6 +197,9 @@ void Room::setProperties(Session& session, const Request& request) {
     const int target = request.optional<int>(ParameterCode::ActorNumber);
     const bool tellsOthers = request.optional<bool>(ParameterCode::Broadcast);
     Actor& sender = *seatOf(session.identity);
+    // Whoever else is in the room could otherwise change the bet that others see, or close the room.
+    require(target != 0 || &sender == &actors.front(), ErrorCode::NotMasterClient,
+            "only the master client changes the room");
     require(target == 0 || target == sender.number, ErrorCode::NotYourProperties,
             "those are another player's properties");
 

@@ -12,7 +12,7 @@ namespace RoomService::Server {
 
 struct RoomOptions {
     Hashtable properties;
-    std::optional<std::chrono::milliseconds> playerTtl;  // None: for as long as the room lasts.
+    std::chrono::milliseconds playerTtl{};
     std::chrono::milliseconds emptyRoomTtl{};
     bool suppressEvents = false;
     bool publishUserIds = false;
@@ -29,12 +29,19 @@ struct Actor {
 
 class Room {
 public:
-    Room(JString name, std::uint64_t serial, LobbyId lobby, RoomOptions options)
-        : name(std::move(name)), serial(serial), lobby(std::move(lobby)), options(std::move(options)) {}
+    Room(JString name, std::uint64_t serial, LobbyId lobby, JString creator, RoomOptions options)
+        : name(std::move(name)),
+          serial(serial),
+          lobby(std::move(lobby)),
+          creator(std::move(creator)),
+          options(std::move(options)) {}
 
     bool isCreated() const { return lastActorNumber > 0; }
     int playerCount() const { return static_cast<int>(actors.size()); }
     bool hasActivePlayer() const;
+    // Whether the room still counts among its creator's: while the creator has a seat or a promise in
+    // it, and while nobody has a seat, since an empty room lasts only for the one who left it so.
+    bool isHeldByCreator() const;
     // Empty for an invisible room.
     Hashtable listing() const;
 
@@ -66,6 +73,7 @@ public:
     const JString name;
     const std::uint64_t serial;
     const LobbyId lobby;
+    const JString creator;  // A user id.
 
 private:
     struct Promise {
@@ -86,7 +94,8 @@ private:
     std::size_t capacity() const;
 
     RoomOptions options;
-    std::vector<Actor> actors;  // By rising number, so the first is the master client.
+    // By rising number, so the first is the master client, also while it is inactive: the clients agree.
+    std::vector<Actor> actors;
     std::vector<Promise> promises;
     int lastActorNumber = 0;
     Time lastDeparture;  // Of a connected player.

@@ -140,6 +140,9 @@ enum : int {
     UserAlreadyInRoom = 108,
     NotYourProperties = 109,
     ConditionFailed = 110,
+    NotMasterClient = 111,
+    TooManyRooms = 112,
+    TimeToLiveTooLong = 113,
 };
 }  // namespace ErrorCode
 

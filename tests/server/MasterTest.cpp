@@ -1,3 +1,5 @@
+#include <list>
+
 #include "server/LobbyFilter.h"
 #include "tests/server/RulesFixture.h"
 
@@ -130,13 +132,70 @@ TEST_F(MasterTest, SimultaneousJoinOrCreatesMeetInOneRoom) {
 }
 
 TEST_F(MasterTest, OneConnectionCannotHoardRooms) {
-    OfflineServer small({.maxRooms = 6});
+    OfflineServer small({.maxRooms = 6, .roomsPerUser = 100});
     OfflineClient hoarder(small, "hoarder");
     for (const int lastAnswer : {ErrorCode::Ok, ErrorCode::ServerFull}) {
         hoarder.goTo(Role::Master);
         for (int i = 0; i < 20; ++i) hoarder.ask(Op::CreateRoom);
         EXPECT_EQ(hoarder.responses.back().returnCode, lastAnswer);
     }
+}
+
+TEST_F(MasterTest, TheLobbyListsOnlyWhatTheMasterClientWrites) {
+    create(ann, roomWithBet("room", 9'000));
+    join(bob);
+    join(cat);
+    OfflineClient dan(server, "dan");
+    askMaster(dan, Op::JoinLobby, theLobby);
+    dan.events.clear();
+
+    EXPECT_EQ(setRoomProperties(cat, {{"bet", 20'000}}), ErrorCode::NotMasterClient);
+    EXPECT_EQ(setRoomProperties(cat, {{RoomProperty::IsVisible, false}}), ErrorCode::NotMasterClient);
+    bob.ask(Op::LeaveRoom);
+    EXPECT_THAT(nextUpdates(dan), ElementsAre(Hashtable{{"room", listing(2, 9'000)}}));
+
+    EXPECT_EQ(setRoomProperties(ann, {{"bet", 500}}), ErrorCode::Ok);
+    EXPECT_THAT(nextUpdates(dan), ElementsAre(Hashtable{{"room", listing(2, 500)}}));
+}
+
+TEST_F(MasterTest, OneUserIdHoldsOnlyAFewRoomsOverAllItsConnections) {
+    std::list<OfflineClient> connections;
+    const auto createAs = [&](const JString& userId, const JString& room, const Dictionary& more = {}) {
+        OfflineClient& client = connections.emplace_back(server, userId);
+        return outcome(enter(client, Op::CreateRoom, Dictionary{{P::RoomName, room}} + more));
+    };
+    // Four rooms: two that keep their creator's inactive seat, and two with their creators in them.
+    const Dictionary lasting{{P::PlayerTtl, 60'000}};
+    for (const char* room : {"a", "b"}) {
+        ASSERT_EQ(create(ann, lasting + Dictionary{{P::RoomName, room}}), 1);
+        ann.ask(Op::LeaveRoom, {{P::IsInactive, true}});
+    }
+    ASSERT_EQ(createAs("ann", "c"), 1);
+    ASSERT_EQ(createAs("ann", "d"), 1);
+    EXPECT_EQ(createAs("ann", "e"), ErrorCode::TooManyRooms);
+    EXPECT_EQ(askMaster(ann, Op::CreateRoom, {{P::RoomName, "e"}}).returnCode, ErrorCode::TooManyRooms);
+    EXPECT_EQ(createAs("bob", "e"), 1) << "another user";
+
+    // A room that another player keeps is no longer its creator's, nor one whose seats are gone.
+    connections.front().ask(Op::LeaveRoom);
+    EXPECT_EQ(createAs("ann", "c"), 1);
+    ASSERT_EQ(join(cat, {{P::RoomName, "c"}}), 2);
+    connections.back().ask(Op::LeaveRoom);
+    EXPECT_EQ(createAs("ann", "f"), 1);
+    EXPECT_EQ(createAs("ann", "g"), ErrorCode::TooManyRooms);
+    server.wait(60s);
+    EXPECT_EQ(createAs("ann", "g"), 1);
+    EXPECT_EQ(createAs("ann", "h"), 1);
+}
+
+TEST_F(MasterTest, AnAnnouncedRoomCountsAndItsCreatorMayAskAgain) {
+    for (const char* room : {"a", "b", "c", "d"}) {
+        ASSERT_EQ(askMaster(ann, Op::CreateRoom, {{P::RoomName, room}}).returnCode, ErrorCode::Ok);
+    }
+    EXPECT_EQ(ann.ask(Op::CreateRoom, {{P::RoomName, "e"}}).returnCode, ErrorCode::TooManyRooms);
+    EXPECT_EQ(ann.ask(Op::CreateRoom, {{P::RoomName, "d"}}).returnCode, ErrorCode::Ok) << "a double tap";
+    server.wait(settings.seatHold);
+    EXPECT_EQ(ann.ask(Op::CreateRoom, {{P::RoomName, "e"}}).returnCode, ErrorCode::Ok);
 }
 
 TEST_F(MasterTest, ARandomJoinTakesTheOldestRoomThatPassesTheFilterAndCanBePlayedIn) {
@@ -179,6 +238,22 @@ TEST_F(MasterTest, TellsOfFriendsAndCountsPlayers) {
     EXPECT_THAT(cat.take(EventCode::AppStats),
                 ElementsAre(Dictionary{{P::PlayersOnMaster, 2}, {P::PlayerCount, 1}, {P::RoomCount, 1}},
                             Dictionary{{P::PlayersOnMaster, 2}, {P::PlayerCount, 0}, {P::RoomCount, 0}}));
+}
+
+TEST_F(MasterTest, AFriendIsFoundInARoomOnAnyOfItsConnections) {
+    std::list<OfflineClient> connections;
+    for (int i = 0; i < 3; ++i) connections.emplace_back(server, "ann").goTo(Role::GameServer);
+    // Whichever connection is in the room, one of them comes after two others.
+    for (OfflineClient& inRoom : connections) {
+        OfflineClient promised(server, "ann");
+        promised.key = inRoom.key;
+        askMaster(promised, Op::CreateRoom, theRoom);
+        ASSERT_EQ(outcome(inRoom.ask(Op::CreateRoom, theRoom)), 1);
+        EXPECT_EQ(askMaster(cat, Op::FindFriends, {{P::FriendIds, JVector<JString>{"ann"}}}).parameters,
+                  (Dictionary{{P::FriendsOnline, JVector<bool>{true}},
+                              {P::FriendRooms, JVector<JString>{"room"}}}));
+        inRoom.ask(Op::LeaveRoom);
+    }
 }
 
 TEST(LobbyFilter, ComparesIntegerPropertiesAndRefusesEverythingElse) {

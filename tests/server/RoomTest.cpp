@@ -119,17 +119,42 @@ TEST_F(RoomTest, ItIsEmptyOnlyWhenNoSeatIsKeptAndThenLastsItsOwnTimeToLive) {
     EXPECT_EQ(join(bob), ErrorCode::NoSuchRoom);
 }
 
-TEST_F(RoomTest, NoTimeToLiveKeepsAnAbandonedRoomForEver) {
-    create(ann, {{P::PlayerTtl, -1}});
+TEST_F(RoomTest, ATimeToLiveBeyondTheLongestIsRefusedOnBothServers) {
+    const auto lives = [](int seat, int empty) {
+        return Dictionary{{P::PlayerTtl, seat}, {P::EmptyRoomTtl, empty}};
+    };
+    const auto longestSeat = static_cast<int>(settings.longestPlayerTtl.count());
+    const auto longestEmpty = static_cast<int>(settings.longestEmptyRoomTtl.count());
+    for (const Dictionary& tooLong : {lives(-1, 0), lives(longestSeat + 1, 0), lives(0, longestEmpty + 1)}) {
+        EXPECT_EQ(create(ann, tooLong), ErrorCode::TimeToLiveTooLong) << tooLong.toString();
+        ASSERT_EQ(askMaster(ann, Op::CreateRoom, theRoom).returnCode, ErrorCode::Ok);
+        EXPECT_EQ(outcome(arrive(ann, Op::CreateRoom, theRoom + tooLong)), ErrorCode::TimeToLiveTooLong);
+    }
+
+    ASSERT_EQ(create(ann, lives(longestSeat, longestEmpty)), 1);
     join(bob);
     ann.drop();
-    server.wait(100h);
-    EXPECT_EQ(join(ann, rejoining), 1) << "with a token that is days old";
-
+    server.wait(settings.longestPlayerTtl - 1ms);
+    EXPECT_EQ(join(ann, rejoining), 1);
     ann.drop();
-    bob.drop();
-    server.wait(settings.longestAbandonment);
-    EXPECT_EQ(join(ann, rejoining), ErrorCode::NoSuchRoom);
+    server.wait(settings.longestPlayerTtl);
+    EXPECT_EQ(join(ann, rejoining), ErrorCode::NoSeatToRejoin);
+}
+
+TEST_F(RoomTest, ARoomInWhichNobodyIsConnectedEndsWhateverItsTimesToLive) {
+    OfflineServer lenient({.longestPlayerTtl = 200h});
+    OfflineClient first(lenient, "ann");
+    OfflineClient second(lenient, "bob");
+    create(first, {{P::PlayerTtl, static_cast<int>(std::chrono::milliseconds(200h).count())}});
+    join(second);
+    first.drop();
+    lenient.wait(100h);
+    EXPECT_EQ(join(first, rejoining), 1) << "with a token that is days old";
+
+    first.drop();
+    second.drop();
+    lenient.wait(settings.longestAbandonment);
+    EXPECT_EQ(join(first, rejoining), ErrorCode::NoSuchRoom);
 }
 
 TEST_F(RoomTest, EventsReachTheirReceiversUnderTheTrueSender) {
@@ -165,7 +190,7 @@ TEST_F(RoomTest, AChangeIsEchoedToItsSenderOnlyWhenItIsConditional) {
 
     const Dictionary ifFirstTurn{{P::ExpectedValues, Hashtable{{"turn", 1}}}};
     EXPECT_EQ(setRoomProperties(ann, {{"turn", 2}}, ifFirstTurn), ErrorCode::Ok);
-    EXPECT_EQ(setRoomProperties(bob, {{"turn", 3}}, ifFirstTurn), ErrorCode::ConditionFailed);
+    EXPECT_EQ(setRoomProperties(ann, {{"turn", 3}}, ifFirstTurn), ErrorCode::ConditionFailed);
     EXPECT_EQ(ann.take(EventCode::PropertiesChanged).size(), 1U);
     const auto heard = cat.take(EventCode::PropertiesChanged);
     ASSERT_EQ(heard.size(), 2U);
@@ -173,9 +198,12 @@ TEST_F(RoomTest, AChangeIsEchoedToItsSenderOnlyWhenItIsConditional) {
 }
 
 TEST_F(RoomTest, ARefusedRequestChangesNothingAndNobodyElseHearsOfIt) {
-    seatAllThree();
+    // Bob is the master client, who may change the room.
+    ASSERT_EQ(create(bob), 1);
+    ASSERT_EQ(join(ann), 2);
+    ASSERT_EQ(join(cat), 3);
     const JString half(kMaxPropertyWeight / 2, 'x');
-    const Dictionary own{{P::ActorNumber, 2}};
+    const Dictionary own{{P::ActorNumber, 1}};
     ASSERT_EQ(setRoomProperties(bob, {{"first", half}}, own), ErrorCode::Ok);
     ann.events.clear();
 
@@ -184,7 +212,7 @@ TEST_F(RoomTest, ARefusedRequestChangesNothingAndNobodyElseHearsOfIt) {
     };
     const Dictionary event{{P::EventCode, Byte{1}}};
     const std::vector<std::tuple<Op, Dictionary, int>> cases{
-        {Op::SetProperties, change({{"money", 0}}) + Dictionary{{P::ActorNumber, 1}},
+        {Op::SetProperties, change({{"money", 0}}) + Dictionary{{P::ActorNumber, 2}},
          ErrorCode::NotYourProperties},
         {Op::SetProperties, change({{PlayerProperty::UserId, "ann"}}) + own, ErrorCode::Malformed},
         {Op::SetProperties, change({{PlayerProperty::IsInactive, true}}) + own, ErrorCode::Malformed},
@@ -212,6 +240,43 @@ TEST_F(RoomTest, ARefusedRequestChangesNothingAndNobodyElseHearsOfIt) {
     EXPECT_EQ(setRoomProperties(cat, {{"bet", 0}}), ErrorCode::NotAllowedNow) << "no longer a member";
     EXPECT_THAT(ann.events, IsEmpty());
     EXPECT_EQ(join(cat), 4);
+}
+
+TEST_F(RoomTest, OnlyTheMasterClientChangesTheRoomAndEachPlayerOnlyItself) {
+    const Hashtable created =
+        enter(ann, Op::CreateRoom, theRoom + lasting).parameters.get<Hashtable>(P::RoomProperties);
+    join(bob);
+    join(cat);
+    ann.events.clear();
+    const std::vector<Hashtable> roomChanges{{{"C0", 20'000}},
+                                             {{RoomProperty::IsOpen, false}},
+                                             {{RoomProperty::IsVisible, false}},
+                                             {{RoomProperty::MaxPlayers, Byte{9}}},
+                                             {{RoomProperty::ExpectedUsers, JVector<JString>{"x"}}}};
+    for (OfflineClient* other : {&bob, &cat}) {
+        for (const Hashtable& change : roomChanges) {
+            EXPECT_EQ(setRoomProperties(*other, change), ErrorCode::NotMasterClient) << change.toString();
+        }
+    }
+    for (const int whose : {1, 2}) {
+        EXPECT_EQ(setRoomProperties(cat, {{"PlayerMoney", 1}}, {{P::ActorNumber, whose}}),
+                  ErrorCode::NotYourProperties);
+    }
+    EXPECT_EQ(setRoomProperties(cat, {{"PlayerMoney", 1}}, {{P::ActorNumber, 3}}), ErrorCode::Ok);
+    EXPECT_THAT(
+        ann.take(EventCode::PropertiesChanged),
+        ElementsAre(Dictionary{
+            {P::TargetActor, 3}, {P::ActorNumber, 3}, {P::Properties, Hashtable{{"PlayerMoney", 1}}}}));
+    OfflineClient dan(server, "dan");
+    EXPECT_EQ(enter(dan, Op::JoinRoom, theRoom).parameters.get<Hashtable>(P::RoomProperties), created);
+
+    // An inactive master client keeps the right, and passes it on with its seat.
+    ann.drop();
+    EXPECT_EQ(setRoomProperties(bob, {{"C0", 1}}), ErrorCode::NotMasterClient);
+    server.wait(60s);
+    EXPECT_EQ(setRoomProperties(cat, {{"C0", 1}}), ErrorCode::NotMasterClient);
+    EXPECT_EQ(setRoomProperties(bob, {{"C0", 700}, {RoomProperty::MaxPlayers, Byte{3}}}), ErrorCode::Ok);
+    EXPECT_EQ(join(ann), ErrorCode::RoomFull);
 }
 
 TEST_F(RoomTest, TheLargestRoomStillFitsIntoTheAnswerToAJoin) {
