@@ -87,6 +87,7 @@ private:
     void leaveRoomReturn(int errorCode, const JString& errorText) override;
     void joinRoomEventAction(int playerNr, const JVector<int>& playerNrs, const Player& player) override;
     void leaveRoomEventAction(int playerNr, bool isInactive) override;
+    void onRoomPropertiesChange(const Hashtable& changes) override;
     void disconnectEventAction(int playerNr) override;
     void customEventAction(int playerNr, std::uint8_t code, const Object& content) override;
 

@@ -188,6 +188,11 @@ void NetworkLogic::disconnectEventAction(int playerNr) {
     outputListener.writeLine("player {} has disconnected", playerNr);
 }
 
+void NetworkLogic::onRoomPropertiesChange(const Hashtable& changes) {
+    trace(__func__);
+    stateAccessor.dispatchRoomPropertiesChange(changes);
+}
+
 void NetworkLogic::customEventAction(int playerNr, std::uint8_t code, const Object& content) {
     trace(__func__, DebugLevel::All);
     outputListener.writeLine("r ");

@@ -26,6 +26,8 @@ public:
     virtual void onJoinRoom(int /*playerNr*/, const JVector<int>& /*playerNrs*/, const Player& /*player*/) {}
     // An inactive player keeps its seat for now, and is reported again if it loses it.
     virtual void onOtherLeaveRoom(int /*playerNr*/, bool /*isInactive*/) {}
+    // Another member changed the room's properties, which the joined room already shows.
+    virtual void onRoomPropertiesChange(const Hashtable& /*changes*/) {}
     virtual void onRoomListUpdate() {}
 
     // The outcomes of room requests; the error code is 0 or one of RoomService::ErrorCode.

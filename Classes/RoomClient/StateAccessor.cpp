@@ -42,6 +42,10 @@ void StateAccessor::dispatchOtherLeaveRoom(int playerNr, bool isInactive) {
     dispatch(&NetworkLogicListener::onOtherLeaveRoom, playerNr, isInactive);
 }
 
+void StateAccessor::dispatchRoomPropertiesChange(const Hashtable& changes) {
+    dispatch(&NetworkLogicListener::onRoomPropertiesChange, changes);
+}
+
 void StateAccessor::dispatchRoomListUpdate() {
     dispatch(&NetworkLogicListener::onRoomListUpdate);
 }

@@ -19,6 +19,7 @@ public:
     void dispatchSendEvent(std::uint8_t code, const Hashtable& payload);
     void dispatchJoinRoom(int playerNr, const JVector<int>& playerNrs, const Player& player);
     void dispatchOtherLeaveRoom(int playerNr, bool isInactive);
+    void dispatchRoomPropertiesChange(const Hashtable& changes);
     void dispatchRoomListUpdate();
     void dispatchJoinRoomReturn(int localPlayerNr, const Hashtable& roomProperties,
                                 const Hashtable& playerProperties, int errorCode, const JString& errorText);

@@ -106,6 +106,7 @@ public:
                    const PlayerInfo* bottom, const PlayerInfo* top);
     void onJoinRoom(int actor, const std::vector<int>& actors, const Player& player) override;
     void onOtherLeaveRoom(int actor, bool isInactive) override;
+    void onRoomPropertiesChange(const Hashtable& changes) override;
     bool checkKickOutRoom();
     // Whether the local player would lose a game by leaving now.
     bool hasGameAtStake() const;
@@ -242,7 +243,7 @@ public:
     GameMode gameMode = GameMode::Online;
     LobbyLevel lobbyLevel = LobbyLevel::Beginner;  // Of the last search for a random room.
     LobbyLevel roomLobbyLevel = LobbyLevel::Beginner;
-    int roomBet = 0;
+    int roomBet = 0;  // What the panel shows and a game settles; see followRoomBet.
     std::shared_ptr<PlayerInfo> mySidePlayer;
     std::shared_ptr<PlayerInfo> rivalPlayer;
     bool isMyFirstTurn = false;  // The bottom side is the room's first player.
@@ -303,6 +304,7 @@ private:
     void onOtherJoin(int actor);
     void onPlayerReturn(int actor);
     void setSeatState(SeatState state);
+    void followRoomBet();
 
     // Events.
     void raise(GameEventCode code, const Hashtable& payload = {}, const std::vector<int>& actors = {});

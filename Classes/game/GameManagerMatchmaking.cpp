@@ -84,7 +84,9 @@ void GameManager::onJoinRoomReturn(int /*actor*/, const Hashtable& /*room*/, con
     showNotice("TITLE_FAILED", joinFailureKey(errorCode));
 }
 
+// Only the master client may close its room; another player who gives up on it just leaves.
 void GameManager::removeJoinedRoom() {
+    if (!isMasterClient()) return;
     auto& room = client().getCurrentlyJoinedRoom();
     room.setIsVisible(false);
     room.setIsOpen(false);

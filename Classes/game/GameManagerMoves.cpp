@@ -74,6 +74,7 @@ bool GameManager::bottomMovesFirst() const {
 void GameManager::beginOnlineGame() {
     chooseGamePlayers();
     showPlayers();
+    followRoomBet();
     isPlaying = true;
     myReady = rivalReady = false;
     visit.catchUp = CatchUp::InStep;

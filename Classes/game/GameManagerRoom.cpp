@@ -106,6 +106,20 @@ void GameManager::setSeatState(SeatState state) {
     room().addCustomProperties(encodeSeatState(state));
 }
 
+// A device settles a game at the bet that its panel shows, and both are the room's bet as the device knows it
+// when the game begins: a change that arrives during the game waits for its end. Only the master client may
+// change the room, and the server relays its change before its next Ready, so both players begin a game
+// at one bet; between games the panel follows the room.
+void GameManager::followRoomBet() {
+    if (isPlaying) return;
+    roomBet = decodeRoom(room().getCustomProperties()).bet;
+    if (panel().isShown()) panel().setBetMoney(roomBet);
+}
+
+void GameManager::onRoomPropertiesChange(const Hashtable& /*changes*/) {
+    if (visit.isInRoom) followRoomBet();
+}
+
 void GameManager::enterRoom(const std::string& name, int gameTime, int turnTime, int bet,
                             bool bottomIsFirstPlayer, const PlayerInfo* bottom, const PlayerInfo* top) {
     roomBet = bet;
@@ -173,7 +187,7 @@ void GameManager::onPlayerReturn(int actor) {
     const std::pair before(numberOf(mySidePlayer), numberOf(rivalPlayer));
     chooseGamePlayers();
     if (std::pair(numberOf(mySidePlayer), numberOf(rivalPlayer)) != before) {
-        if (rivalPlayer) setSeatState(SeatState::Waiting);
+        if (rivalPlayer && isMasterClient()) setSeatState(SeatState::Waiting);
         leaveRoom();
         showNotice("TITLE_ANNOUNCEMENT", "MESSAGE_OPPONENT_LEAVING");
         return;

@@ -57,6 +57,7 @@ void GameManager::endOnlineGame(GameResult result) {
         sendGameResult(result);
         visit.isEndUnconfirmed = !visit.reportedResult;
     }
+    followRoomBet();
     // A Ready that came during the game counts now.
     if ((myReady || rivalReady) && panel().isShown()) showReadiness();
 }

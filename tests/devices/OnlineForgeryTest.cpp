@@ -6,6 +6,7 @@
 #include "RoomClient/NetworkLogic.h"
 #include "game/BoardState.h"
 #include "game/GameEvents.h"
+#include "game/Properties.h"
 #include "rules/LogicManager.h"
 #include "tests/devices/Match.h"
 
@@ -31,13 +32,18 @@ Hashtable boardAfterAMove() {
 
 class OnlineForgery : public Match {
 protected:
-    NetworkLogic& sneakIn() {
+    NetworkLogic& connectForger() {
         NetworkLogic& forger =
             forgers.emplace_back(RoomServiceSettings{.nameServerAddress = server.address()});
         forger.client.setAutoJoinLobby(false);
         forger.client.getLocalPlayer().setName("id-of-Ann");  // An id proves nothing.
         forger.connect("forger" + std::to_string(forgers.size()));
         pumpUntil([&] { return forger.getState() == State::Connected; });
+        return forger;
+    }
+
+    NetworkLogic& sneakIn() {
+        NetworkLogic& forger = connectForger();
         forger.client.opJoinRoom(room);
         pumpUntil([&] { return forger.getState() == State::InRoom; });
         return forger;
@@ -174,6 +180,41 @@ TEST_F(OnlineForgery, APlayerWhoComesBackTakesOnlyAPossibleBoardState) {
     send(*rival, GameEventCode::BoardState, boardAfterAMove());
     flush();
     EXPECT_EQ(ann->state().board[4], "........P");
+}
+
+// The master client may rewrite the room's bet at any time, and the room server relays it.
+TEST_F(OnlineForgery, AGameIsSettledAtTheBetThatThePanelShowedWhenItBegan) {
+    constexpr const char* kChineseChessLobby = "ZozadedOvereD2";
+    ann = &arrive({"Ann"});
+    rival = &connectForger();
+    room = "4242";
+    rival->opCreateRoom(room, kChineseChessLobby, 5,
+                        encodeRoom({.bet = static_cast<int>(kBet), .timeIndex = 2}), roomPropertyNames(),
+                        60'000);
+    pumpUntil([&] { return rival->getState() == State::InRoom; });
+    enter(*ann);
+    const auto showsBet = [&](const std::string& amount) {
+        return ann->state().showsText(ann->text("LABEL_BET") + ": " + amount);
+    };
+    ASSERT_TRUE(showsBet("$9.000"));
+
+    const auto changeBet = [&](int bet) {
+        rival->client.getCurrentlyJoinedRoom().addCustomProperties({{"C0", bet}});
+        flush();
+    };
+    changeBet(12'000);
+    EXPECT_TRUE(showsBet("$12.000")) << "between games the panel follows the room";
+    ann->press("LABEL_READY");
+    send(*rival, GameEventCode::Ready, encodeReady({0, std::nullopt}));
+    pumpUntil([&] { return ann->state().playing; });
+    changeBet(20'000);
+    EXPECT_TRUE(showsBet("$12.000"));
+
+    send(*rival, GameEventCode::Resignation);
+    flush();
+    EXPECT_FALSE(ann->state().playing);
+    EXPECT_EQ(ann->state().money, kMoney + 10'800);
+    EXPECT_TRUE(showsBet("$20.000")) << "for the next game";
 }
 
 }  // namespace
