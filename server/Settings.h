@@ -26,9 +26,11 @@ struct Settings {
     int maxRooms = 50'000;
     // What one user id may hold, over all its connections: rooms that it made and has not left to
     // others, and the times to live that it may ask for, for an inactive seat and for an empty room.
+    // The game asks for one turn, three minutes at most; a room in which nobody is connected ends after
+    // `longestAbandonment` anyway.
     int roomsPerUser = 4;
-    std::chrono::milliseconds longestPlayerTtl{300'000};
-    std::chrono::milliseconds longestEmptyRoomTtl{300'000};
+    std::chrono::milliseconds longestPlayerTtl{600'000};
+    std::chrono::milliseconds longestEmptyRoomTtl{600'000};
 
     // From accepting a connection to its authentication.
     std::chrono::milliseconds timeToAuthenticate{15'000};

@@ -137,8 +137,9 @@ TEST_F(Rooms, PropertiesArriveWithAPlayerAndFollowTheirOwnersChanges) {
 
     bob.client.getLocalPlayer().mergeCustomProperties({{"coins", 3}, {"hat", Object()}});
     bob.client.opSetPropertiesOfPlayer(1, {{"coins", 0}});
-    bob.room().addCustomProperties({{"unlisted", 2}}, {{"bet", 49}});
-    bob.room().addCustomProperties({{"bet", 60}}, {{"bet", 50}});
+    // The room's are the master client's.
+    ann.room().addCustomProperties({{"unlisted", 2}}, {{"bet", 49}});
+    ann.room().addCustomProperties({{"bet", 60}}, {{"bet", 50}});
     for (Guest* guest : {&ann, &bob}) {
         waitUntil([&] { return guest->room().getCustomProperties().get<int>("bet") == 60; });
         EXPECT_EQ(guest->room().getCustomProperties().get<int>("unlisted"), 1);
