@@ -137,7 +137,9 @@ TEST_F(Rooms, PropertiesArriveWithAPlayerAndFollowTheirOwnersChanges) {
 
     bob.client.getLocalPlayer().mergeCustomProperties({{"coins", 3}, {"hat", Object()}});
     bob.client.opSetPropertiesOfPlayer(1, {{"coins", 0}});
-    // The room's are the master client's.
+    // What Bob sent has reached Ann before his event does. The room's are the master client's to change.
+    bob.logic.sendEvent(1, {});
+    waitFor(ann, "event 1 from 2: {}");
     ann.room().addCustomProperties({{"unlisted", 2}}, {{"bet", 49}});
     ann.room().addCustomProperties({{"bet", 60}}, {{"bet", 50}});
     for (Guest* guest : {&ann, &bob}) {
