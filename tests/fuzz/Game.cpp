@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/runtime/HeadlessEngine.h"
 #include "engine/runtime/ScreenReader.h"
+#include "framework/shell/CrossPlatform.h"
 #include "framework/shell/launch/AppDelegate.h"
 #include "framework/text/ZLocalizedString.h"
 #include "game/Access.h"
@@ -20,6 +21,7 @@
 #include "game/Messages.h"
 #include "game/Properties.h"
 #include "game/Settlement.h"
+#include "game/StoredKeys.h"
 #include "match/HistoryManager.h"
 #include "tests/fuzz/Forger.h"
 #include "tests/fuzz/Invariant.h"
@@ -38,6 +40,9 @@ constexpr int kMaxSteps = 200;
 constexpr int kStartMoney = 3'000'000;
 constexpr int kStartExp = 100'000;
 constexpr int kSeatTtlMs = 60'000;
+// Every visit starts on the same day at the same hour, however long the ones before it lasted.
+const engine::Clock::WallTime kStartDate{std::chrono::sys_days{std::chrono::year{2024} / 3 / 14} +
+                                         std::chrono::hours{10}};
 
 // The game lasts for the whole process, so all inputs share it.
 class Device : public engine::HeadlessEngine {
@@ -108,6 +113,7 @@ private:
     // --- Coming and going.
 
     void begin() {
+        forgetTheLastVisit();
         peer.server = &server;
         peer.eavesdrop = [this](const Transport::EventData& event) { heard = static_cast<Code>(event.code); };
         chance::seed(forger.below(UINT8_MAX));
@@ -139,6 +145,16 @@ private:
         HistoryManager::getInstance()->removeAllHistory();
         device().longFrame(60);
         peer.server = nullptr;
+    }
+
+    // What a visit leaves behind beyond the room and the match: the date, and a stake that the store keeps
+    // for a device that was away from a game.
+    static void forgetTheLastVisit() {
+        engine::Clock::freeze(kStartDate);
+        const CrossPlatform::Batch batch;
+        game().setTimeEnterBackground(-1);
+        CrossPlatform::setIntForKey(game().playerKey(stored::kLastBetMoney), 0);
+        CrossPlatform::setIntForKey(game().playerKey(stored::kLastBetExp), 0);
     }
 
     Hashtable playerProperties() {
