@@ -375,7 +375,8 @@ private:
 
         CatchUp catchUp = CatchUp::InStep;
         float timeWaiting = 0;
-        std::vector<int> watchersOwedState;  // They came while this device was waiting itself.
+        std::vector<int> watchersOwedState;        // They came while this device was waiting itself.
+        std::vector<RoomEvent> heardWhileWaiting;  // The rival's, which its board state is to cover.
         WatcherBacklog backlog;
 
         OpenRequests requests;

@@ -63,6 +63,7 @@ void GameManager::onOwnReturn() {
     }
     timeRejoin = -1;
     visit.catchUp = isAway(rivalPlayer->number) ? CatchUp::Alone : CatchUp::Waiting;
+    visit.heardWhileWaiting.clear();
     visit.timeWaiting = 0;
 }
 
@@ -87,7 +88,13 @@ bool GameManager::distrustsClocks() const {
 }
 
 void GameManager::finishCatchingUp(CatchUp next) {
+    // A board state covers all that its sender said before it. Without one, what it said is the truth.
+    const bool isWithoutState = visit.catchUp == CatchUp::Waiting && next == CatchUp::Alone;
+    const std::vector<RoomEvent> heard = std::exchange(visit.heardWhileWaiting, {});
     visit.catchUp = next;
+    if (isWithoutState) {
+        for (const RoomEvent& event : heard) dispatch(event);
+    }
     const std::vector<int> owed = std::exchange(visit.watchersOwedState, {});
     if (isPlaying && !owed.empty()) sendBoardState(owed);
 }

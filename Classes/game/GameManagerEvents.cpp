@@ -4,6 +4,13 @@
 
 using RoomService::Common::Byte;
 
+namespace {
+
+// More than a turn time can hold: beyond it the rival is flooding, not playing.
+constexpr std::size_t kMaxEventsHeardWhileWaiting = 64;
+
+}  // namespace
+
 void GameManager::raise(GameEventCode code, const Hashtable& payload, const std::vector<int>& actors) {
     network().sendEvent(static_cast<Byte>(code), payload, /*channel=*/0, /*reliable=*/true, actors);
 }
@@ -30,7 +37,12 @@ void GameManager::dispatch(const RoomEvent& event) {
         case GameEventCode::Chat: return receiveChat(sender, content);
         default: break;
     }
-    if (visit.catchUp == CatchUp::Waiting) return drop(sender, "an event that the board state will cover");
+    if (visit.catchUp == CatchUp::Waiting) {
+        // Unless the rival goes away before its board state arrives: then this is all there is to hear.
+        if (visit.heardWhileWaiting.size() < kMaxEventsHeardWhileWaiting)
+            visit.heardWhileWaiting.push_back(event);
+        return drop(sender, "an event that the board state will cover");
+    }
 
     switch (code) {
         case GameEventCode::Ready: return receiveReady(sender, content);
