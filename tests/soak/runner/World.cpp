@@ -110,6 +110,9 @@ void World::pass(double seconds) {
         const double until = std::min({end, journal.now() + kLongestSlice, faults.nextDue().value_or(end)});
         journal.frame = std::max(journal.frame + 1, std::lround(until * kFramesPerSecond));
         for (Player& player : players) {
+            // The lines are level, so all that was delivered has been read in an earlier frame, and an end
+            // from now on is not down to it.
+            if (!player.isInBackground()) player.justHeard.clear();
             player.runUntil(journal.frame);
             pump(player, Cause::None);
         }
