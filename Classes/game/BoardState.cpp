@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "game/GameEvents.h"
+#include "rules/Setup.h"
 
 using RoomService::Common::Byte;
 using RoomService::Common::Hashtable;
@@ -27,6 +28,9 @@ constexpr std::array<SideKeys, 2> kSideKeys{{{"mc", "mt", "mw", "mb", "md"}, {"r
 
 constexpr Byte kPiecePlace = 0;
 constexpr Byte kPieceFlags = 1;
+// Present, and true, on a king-chess rook that stands at home and may no longer castle. The flags keep
+// "promoted" for promoted pieces alone, which is what a reader that knows no such key expects.
+constexpr Byte kPieceCastlingLost = 2;
 constexpr Byte kMovePlace = 0;
 constexpr Byte kMoveCheck = 1;
 constexpr Byte kMoveTypes = 2;
@@ -38,14 +42,21 @@ const std::vector<T>* findArray(const Object& entry, Byte key, std::size_t size)
     return array && array->size() == size ? array : nullptr;
 }
 
+// The rules mark such a rook as upgraded, since like a promoted piece it earns no castling.
+bool hasLostCastling(const PieceState& piece) {
+    return piece.isUpgrade && piece.type == ChessType::Rook && startType(piece.id) == ChessType::Rook;
+}
+
 Hashtable encodePieces(const std::vector<PieceState>& pieces) {
     Hashtable table;
     for (const PieceState& piece : pieces) {
-        table.append(
-            static_cast<Byte>(piece.id),
-            Hashtable{{kPiecePlace, std::vector<int>{piece.homeRow, piece.homeCol, piece.row, piece.col,
-                                                     static_cast<int>(piece.type)}},
-                      {kPieceFlags, std::vector<bool>{piece.isDead, piece.isUpgrade, piece.isDark}}});
+        const bool castlingLost = hasLostCastling(piece);
+        Hashtable entry{
+            {kPiecePlace, std::vector<int>{piece.homeRow, piece.homeCol, piece.row, piece.col,
+                                           static_cast<int>(piece.type)}},
+            {kPieceFlags, std::vector<bool>{piece.isDead, piece.isUpgrade && !castlingLost, piece.isDark}}};
+        if (castlingLost) entry.put(kPieceCastlingLost, true);
+        table.append(static_cast<Byte>(piece.id), entry);
     }
     return table;
 }
@@ -54,6 +65,7 @@ std::optional<PieceState> decodePiece(const Object& entry, int side, int id) {
     const auto* place = findArray<int>(entry, kPiecePlace, 5);
     const auto* flags = findArray<bool>(entry, kPieceFlags, 3);
     if (!place || !flags) return std::nullopt;
+    const bool castlingLost = entry.as<Hashtable>()->get<bool>(kPieceCastlingLost);
     return PieceState{.ownerId = side,
                       .id = id,
                       .homeRow = (*place)[0],
@@ -62,7 +74,7 @@ std::optional<PieceState> decodePiece(const Object& entry, int side, int id) {
                       .col = (*place)[3],
                       .type = static_cast<ChessType>((*place)[4]),
                       .isDead = (*flags)[0],
-                      .isUpgrade = (*flags)[1],
+                      .isUpgrade = (*flags)[1] || castlingLost,
                       .isDark = game_type::isDarkChess() && (*flags)[2]};
 }
 

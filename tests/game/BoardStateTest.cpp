@@ -55,6 +55,73 @@ TEST(BoardState, OfALongGameCarriesTheLastMoves) {
     EXPECT_EQ(got.pieces, sent.board.pieces);
 }
 
+// Side 0's rook on (0, 0) goes out and back, and its pawn in front of it is promoted; then both shuttle
+// knights until those first moves are beyond the last 256.
+BoardSnapshot kingGameWithALostCastlingAndAPromotion() {
+    game_type::set(ChessGameType::KingChess);
+    LogicManager rules;
+    rules.initNewGame(0);
+    const std::vector<std::pair<BoardPoint, BoardPoint>> own{
+        {{1, 0}, {3, 0}}, {{0, 0}, {1, 0}}, {{1, 0}, {0, 0}}, {{3, 0}, {4, 0}},
+        {{4, 0}, {5, 0}}, {{5, 0}, {6, 0}}, {{6, 0}, {7, 0}}, {{7, 0}, {8, 1}}};
+    const auto blackKnight = [&rules](int turn) {
+        turn % 2 == 0 ? play(rules, {9, 7}, {7, 8}) : play(rules, {7, 8}, {9, 7});
+    };
+    int turn = 0;
+    for (const auto& [from, to] : own) {
+        play(rules, from, to);
+        blackKnight(turn++);
+    }
+    const Move promotion{{8, 1}, {9, 0}, ChessType::Queen};
+    EXPECT_TRUE(rules.isPlayable(0, promotion));
+    rules.applyMove(promotion, "", "");
+    blackKnight(turn++);
+    for (int round = 0; round < 130; ++round) {
+        round % 2 == 0 ? play(rules, {0, 7}, {2, 6}) : play(rules, {2, 6}, {0, 7});
+        blackKnight(turn++);
+    }
+    return rules.takeSnapshot();
+}
+
+TEST(BoardState, CarriesALostCastlingApartFromPromotionSoThatOlderReadersSeeAPlainRook) {
+    constexpr int kRook = 1;
+    constexpr int kPromotedPawn = 0;
+    const BoardState sent{.sides = {}, .board = kingGameWithALostCastlingAndAPromotion()};
+    ASSERT_GT(sent.board.moves.size(), 256U);
+    const BoardSnapshot shortened = withLastMoves(sent.board, BoardState::kMaxMoves);
+    ASSERT_TRUE(shortened.pieces[0][kRook].isUpgrade);
+    ASSERT_EQ(shortened.pieces[0][kPromotedPawn].type, ChessType::Queen);
+
+    const Hashtable wire = encodeBoardState(sent);
+    const std::optional<BoardState> got = decodeBoardState(wire);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->board.pieces, shortened.pieces);
+
+    // A reader that knows nothing of lost castlings goes by the flags alone.
+    const auto promotedFlag = [&wire](int id) -> bool {
+        const Hashtable entry = wire.get<Hashtable>(Byte{0}).get<Hashtable>(static_cast<Byte>(id));
+        return entry.get<std::vector<bool>>(Byte{1}).at(1);
+    };
+    EXPECT_FALSE(promotedFlag(kRook));
+    EXPECT_TRUE(promotedFlag(kPromotedPawn));
+    Hashtable older = wire;
+    for (const Byte side : {Byte{0}, Byte{1}}) {
+        Hashtable pieces;
+        for (const auto& [id, value] : wire.get<Hashtable>(side)) {
+            Hashtable entry = value.get<Hashtable>();
+            entry.remove(Byte{2});
+            pieces.append(id, entry);
+        }
+        older.put(side, pieces);
+    }
+    const std::optional<BoardState> seenByOlder = decodeBoardState(older);
+    ASSERT_TRUE(seenByOlder);
+    const PieceState& rook = seenByOlder->board.pieces[0][kRook];
+    const PieceState& promoted = seenByOlder->board.pieces[0][kPromotedPawn];
+    EXPECT_EQ(std::pair(rook.type, rook.isUpgrade), std::pair(ChessType::Rook, false));
+    EXPECT_EQ(std::pair(promoted.type, promoted.isUpgrade), std::pair(ChessType::Queen, true));
+}
+
 TEST(BoardState, IsRefusedWholeWhenAnyPartIsWrong) {
     const auto changeEntry = [](Byte tableKey, Byte key, const RoomService::Common::Object& value) {
         return [=](Hashtable& state) {
