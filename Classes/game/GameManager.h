@@ -23,6 +23,7 @@ struct HttpResponse;
 }
 struct BoardState;
 struct CardAnswer;
+struct Change;
 struct Settlement;
 enum class SeatState : int;
 
@@ -183,7 +184,6 @@ public:
 
     void applicationEnterBackground();
     void applicationEnterForeground();
-    void setTimeEnterBackground(std::int64_t seconds);
 
     // --- Identity: where name and picture come from.
 
@@ -237,7 +237,7 @@ public:
     bool switchingGame = false;
     bool isRejoiningRoom = false;
     std::int64_t timeRejoin = -1;
-    std::int64_t timeEnterBackground = -1;
+    std::int64_t timeEnterBackground = -1;  // While minimised during an online game.
 
     // The room. "My" side is the bottom one, also on a watcher's device.
     GameMode gameMode = GameMode::Online;
@@ -351,13 +351,17 @@ private:
     // Background.
     void chargeAbsence(std::int64_t seconds);
     void chargeAbandonedMatch();
-    void clearAbsence();
+    void holdStake();
+    // For a game that ends here unpaid. A settlement releases the stake in its own transaction.
+    void releaseStake();
+    void storeStake(std::int64_t heldSince, Change stake) const;
 
     // Rewards.
     void creditCard(const engine::HttpResponse& response,
                     std::optional<CardAnswer> (*parse)(std::string_view));
 
     std::optional<ChessGameType> typeBeforeReplay;
+    bool holdsStake = false;  // The store holds what losing the running game costs.
     bool isConnectionAttempt = false;  // Nothing has come up since the last call of `connect`.
 
     // The player left the room while a rejoin was on its way, which puts it back in its seat. It leaves again

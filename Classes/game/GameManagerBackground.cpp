@@ -1,8 +1,13 @@
+// The time spent minimised, and the stake that a game which is killed leaves in the store.
+
+#include <algorithm>
+
 #include "base/Log.h"
 #include "framework/shell/CrossPlatform.h"
 #include "game/Access.h"
 #include "game/GameManager.h"
 #include "game/GameUtility.h"
+#include "game/Settlement.h"
 #include "game/StoredKeys.h"
 #include "menus/GUIShop.h"
 #include "menus/GUITopup.h"
@@ -20,7 +25,7 @@ void GameManager::applicationEnterForeground() {
         const std::int64_t away = GameUtility::getClientTime() - timeEnterBackground;
         logging::debug("time in background {}", away);
         if (panel().isShown() && isPlaying) chargeAbsence(away);
-        clearAbsence();
+        timeEnterBackground = -1;
     }
     // A share that never sent the game to the background may lie long back, in a room that has been left.
     if (std::exchange(sharingResult, false) && visit.isInRoom) isRejoiningRoom = true;
@@ -42,25 +47,35 @@ void GameManager::chargeAbsence(std::int64_t seconds) {
     if (inactiveResult == GameResult::Lose) leaveRoom();
 }
 
-void GameManager::setTimeEnterBackground(std::int64_t seconds) {
-    timeEnterBackground = seconds;
-    CrossPlatform::setLongLongForKey(playerKey(stored::kTimeEnterBackground), seconds);
+// While an online game runs here, the store holds what losing it costs, with a positive time as the sign
+// that it does. A game that is killed is then charged at the next start. Each change of the slot is one
+// transaction, and the one that pays a game also releases it, so that a kill between any two writes
+// leaves the game paid exactly once: by its settlement, or by the slot.
+void GameManager::holdStake() {
+    assert(hasBothPlayers());
+    const Change loss =
+        settle(GameResult::Lose, roomBet, roomLobbyLevel, mySidePlayer->exp - rivalPlayer->exp).bottom;
+    storeStake(std::max<std::int64_t>(GameUtility::getClientTime(), 1), {-loss.money, -loss.exp});
+    holdsStake = true;
 }
 
-void GameManager::clearAbsence() {
+void GameManager::releaseStake() {
+    if (std::exchange(holdsStake, false)) storeStake(-1, {});
+}
+
+void GameManager::storeStake(std::int64_t heldSince, Change stake) const {
     const CrossPlatform::Batch batch;
-    setTimeEnterBackground(-1);
-    CrossPlatform::setIntForKey(playerKey(stored::kLastBetExp), 0);
-    CrossPlatform::setIntForKey(playerKey(stored::kLastBetMoney), 0);
+    CrossPlatform::setLongLongForKey(playerKey(stored::kTimeEnterBackground), heldSince);
+    CrossPlatform::setIntForKey(playerKey(stored::kLastBetMoney), stake.money);
+    CrossPlatform::setIntForKey(playerKey(stored::kLastBetExp), stake.exp);
 }
 
-// This version leaves no stake in the store, but honours one that it finds there.
+// What a game that this device left unfinished costs.
 void GameManager::chargeAbandonedMatch() {
-    timeEnterBackground = CrossPlatform::getLongLongForKey(playerKey(stored::kTimeEnterBackground), -1);
-    if (timeEnterBackground <= 0) return;
+    if (CrossPlatform::getLongLongForKey(playerKey(stored::kTimeEnterBackground), -1) <= 0) return;
     const CrossPlatform::Batch batch;
-    myInfo->money -= CrossPlatform::getIntForKey(playerKey(stored::kLastBetMoney), 0);
-    myInfo->exp -= CrossPlatform::getIntForKey(playerKey(stored::kLastBetExp), 0);
+    myInfo->money -= std::max(CrossPlatform::getIntForKey(playerKey(stored::kLastBetMoney), 0), 0);
+    myInfo->exp -= std::max(CrossPlatform::getIntForKey(playerKey(stored::kLastBetExp), 0), 0);
     updateMyPlayerInfo(myInfo);
-    clearAbsence();
+    storeStake(-1, {});
 }

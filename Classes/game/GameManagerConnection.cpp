@@ -57,6 +57,7 @@ void GameManager::connectIfDisconnected() {
 }
 
 void GameManager::giveUpWaiting() {
+    if (hasGameAtStake()) endGame(GameResult::Lose);
     network().disconnect();
     isRejoiningRoom = false;
     exitGame();
@@ -96,6 +97,9 @@ void GameManager::onConnected() {
         if (network().opRejoinLastRoom()) {
             showWaiting("TITLE_WAITING", "MESSAGE_JOINING_ROOM");
         } else {
+            // Else a later join from the lobby would be taken for this rejoin.
+            isRejoiningRoom = false;
+            if (hasGameAtStake()) endGame(GameResult::Lose);
             exitGame();
         }
     } else if (client().getIsInGameRoom()) {
@@ -166,7 +170,6 @@ void GameManager::onRejoinReturn(int errorCode) {
     endGame(GameResult::Lose);
     exitGame();
     showNotice("TITLE_FAILED", "MESSAGE_REJOIN_FAIL");
-    clearAbsence();
 }
 
 // The rival sees the player come back and then go for good, so it learns first of a loss that was paid here.
@@ -201,6 +204,7 @@ void GameManager::completeSwitch() {
 }
 
 void GameManager::clearMatch() {
+    releaseStake();
     closeRequestBoxes();
     countRound = 0;
     isPlaying = myReady = rivalReady = false;

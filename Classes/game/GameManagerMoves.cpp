@@ -83,6 +83,7 @@ void GameManager::beginOnlineGame() {
     visit.isEndUnconfirmed = false;
     visit.heardOfEnd = false;
     visit.closingEvent = std::nullopt;
+    if (isOnline() && !isWatcher()) holdStake();
 }
 
 void GameManager::startGame(bool bottomFirst, GameMode mode) {

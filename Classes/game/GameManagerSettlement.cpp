@@ -51,8 +51,12 @@ void GameManager::endOnlineGame(GameResult result) {
     showResult(result);
 
     if (!isWatcher()) {
-        apply(settlement.bottom, *myInfo);
-        updateMyPlayerInfo(myInfo);
+        {
+            const CrossPlatform::Batch batch;
+            apply(settlement.bottom, *myInfo);
+            updateMyPlayerInfo(myInfo);
+            releaseStake();
+        }
         CrossPlatform::reportScore(publishedAmount(myInfo->exp), "");
         sendGameResult(result);
         visit.isEndUnconfirmed = !visit.reportedResult;
@@ -92,6 +96,7 @@ void GameManager::stopGame() {
 // For a game that never was one for the other player: nothing is counted or paid.
 void GameManager::abandonGame() {
     stopGame();
+    releaseStake();
     panel().resetGame();
     board().initGame(isMyFirstTurn);
 }

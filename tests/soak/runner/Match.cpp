@@ -17,14 +17,15 @@ const char* nameOf(Cause cause) {
                                        "a cut in the last seconds",
                                        "a refused rejoin",
                                        "the rival's lost seat",
-                                       "the rival's word"};
+                                       "the rival's word",
+                                       "being killed"};
     return kNames.at(static_cast<std::size_t>(cause));
 }
 
 bool gaveUpSeat(const Side& side) {
     return side.cause == Cause::Left || side.cause == Cause::StayedOffline ||
            side.cause == Cause::Background || side.cause == Cause::CutOffOnTheClock ||
-           side.cause == Cause::RejoinRefused;
+           side.cause == Cause::RejoinRefused || side.cause == Cause::Killed;
 }
 
 // By its own doing, with no word of another end having reached it.
@@ -37,7 +38,6 @@ bool wonOnTime(const Side& side) {
 }
 
 std::optional<std::string> differenceOf(const Side& one, const Side& other) {
-    if (one.wasKilled && !one.result) return "killed";
     if (!one.hasStarted) return "start never heard of";
     if (one.foundSeatEmpty && !one.result) return "empty seat";
     const bool waitedInVain =

@@ -23,7 +23,8 @@ enum class Cause {
     CutOffOnTheClock,
     RejoinRefused,
     RivalLeft,
-    Told,  // By an event of the rival.
+    Told,    // By an event of the rival.
+    Killed,  // The stake that the game left in the store is charged when it starts again.
 };
 
 struct Side {
@@ -33,7 +34,6 @@ struct Side {
     bool hasStarted = false;
     bool hasStopped = false;
     bool hasSeenMove = false;
-    bool wasKilled = false;
     bool foundSeatEmpty = false;  // It came back, and was sent out because the rival was gone.
     std::optional<GameResult> result{};
     Cause cause = Cause::None;

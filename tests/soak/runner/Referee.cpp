@@ -96,9 +96,8 @@ void Referee::onSentOut(Player& player) {
     side->foundSeatEmpty = side->hasStarted && !(rival.isPresent() && rival.plays());
 }
 
-void Referee::onRestart(Player& player, bool wasResigning) {
-    if (wasResigning && player.purse() != booked(player)) onResult(player, GameResult::Lose, Cause::Resigned);
-    if (Side* side = match ? match->sideOf(player) : nullptr) side->wasKilled = true;
+void Referee::onRestart(Player& player, bool wasPlaying, bool wasResigning) {
+    if (wasPlaying) onResult(player, GameResult::Lose, wasResigning ? Cause::Resigned : Cause::Killed);
 }
 
 void Referee::inspect() {

@@ -32,8 +32,9 @@ public:
     void onResult(Player& player, GameResult result, Cause cause);
     // It has heard its own arrival and is outside the room all the same.
     void onSentOut(Player& player);
-    // The store decides whether a resignation that was under way has been paid.
-    void onRestart(Player& player, bool wasResigning);
+    // A game that was running there is lost, whether by the resignation that was under way or by the stake
+    // that it left in the store.
+    void onRestart(Player& player, bool wasPlaying, bool wasResigning);
 
     // After traffic has settled.
     void inspect();

@@ -98,8 +98,9 @@ void World::setBackground(Player& player, bool away) {
 
 void World::crash(Player& player, const std::string& command) {
     journal.note("{} is killed {}", player.name, command);
+    const bool wasPlaying = player.plays();
     player.crash(command, chance.below(kMostWritesBeforeKill + 1));
-    referee.onRestart(player, !command.empty());
+    referee.onRestart(player, wasPlaying, !command.empty());
     pump(player, Cause::None);
     settle();
 }
