@@ -361,7 +361,7 @@ private:
                     std::optional<CardAnswer> (*parse)(std::string_view));
 
     std::optional<ChessGameType> typeBeforeReplay;
-    bool holdsStake = false;  // The store holds what losing the running game costs.
+    bool holdsStake = false;           // The store holds what losing the running game costs.
     bool isConnectionAttempt = false;  // Nothing has come up since the last call of `connect`.
 
     // The player left the room while a rejoin was on its way, which puts it back in its seat. It leaves again

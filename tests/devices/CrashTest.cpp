@@ -1,4 +1,5 @@
-// What the survivors do when the server goes. The game itself is killed at random in tests/soak.
+// What the survivors do when the server goes, and what a game that is killed in mid-game costs its player.
+// The game is also killed at random moments in tests/soak.
 
 #include "RoomClient/State.h"
 #include "server/RoomServer.h"
@@ -49,6 +50,56 @@ TEST_F(Crash, AfterTheServerIsKilledInMidGameAllReachTheLobbyPayOnceAndPlayAgain
     awaitText(*ann, "Bob");
     startGame();
     play("a3a4 a6a5");
+}
+
+TEST_F(Crash, AGameKilledInMidGameCostsItsStakeOnceAtTheNextStartAlsoAfterARejoin) {
+    begin("a3a4");
+    dropConnection(*bob);
+    comeBack(*bob);
+    say(*ann, "welcome back");
+    awaitText(*bob, "welcome back");
+    play("a6a5 c3c4");
+    restart(*bob);
+    expectLost(*bob);
+    restart(*bob);
+    expectLost(*bob);
+
+    ann->step(63);
+    expectWon(*ann);
+}
+
+TEST_F(Crash, AWaitForTheConnectionThatRunsOutLosesTheGameOnce) {
+    begin("a3a4");
+    dropConnection(*bob);
+    server.freeze();
+    bob->press("LABEL_OK");
+    awaitMessage(*bob, "MESSAGE_WAITING_FOR_CONNECTION");
+    bob->step(41);
+    expectMessage(*bob, "MESSAGE_DISCONNECTED");
+    expectLost(*bob);
+
+    server.restart();
+    restart(*bob);
+    expectLost(*bob);
+}
+
+TEST_F(Crash, AGameFinishedNormallyOrAfterARejoinCostsNothingMoreAtTheNextStart) {
+    begin("b2e2 d9e8 e2e6 e8d9");
+    dropConnection(*bob);
+    comeBack(*bob);
+    play("h2h4 a6a5 h4e4");
+    awaitEnd();
+    passPause();
+    startGame();
+    play("a6a5");
+    confirm(*bob, "LABEL_LOSE");
+    awaitEnd();
+    for (Device* player : {ann, bob}) restart(*player);
+    // Bob lost twice, the second time 280 behind, which is worth two points less.
+    EXPECT_EQ(ann->state().money, kMoney + 2 * kPrize);
+    EXPECT_EQ(ann->state().exp, kExp + kExpAtStake + kExpAtStake - 2);
+    EXPECT_EQ(bob->state().money, kMoney - 2 * kBet);
+    EXPECT_EQ(bob->state().exp, kExp - kExpAtStake - (kExpAtStake - 2));
 }
 
 TEST_F(Crash, WhenTheGameThatRunsTheServerClosesTheOthersMeetInTheLobbyAgain) {

@@ -113,6 +113,10 @@ TEST_F(OnlineRejoin, GivingUpOrFindingTheRoomGoneLosesTheGameOnce) {
     awaitMessage(*bob, "MESSAGE_REJOIN_FAIL");
     EXPECT_TRUE(bob->state().shows("lobby"));
     expectLost(*bob);
+    for (Device* player : {ann, bob}) {
+        restart(*player);
+        expectLost(*player);
+    }
 }
 
 TEST_F(OnlineRejoin, AShortAbsenceCostsTimeAndALongOneTheGameAndTheSeat) {

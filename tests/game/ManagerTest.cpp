@@ -1,6 +1,7 @@
 // What no button of the desktop game leads to, such as the platform's sign-in and the developer panels;
 // and the message box.
 
+#include "RoomClient/State.h"
 #include "engine/Files.h"
 #include "framework/shell/CrossPlatform.h"
 #include "game/GUIManager.h"
@@ -65,6 +66,16 @@ TEST_F(Manager, AStakeFoundInTheStoreIsTakenOnceAtTheStart) {
     launch();
     game().initData();
     EXPECT_EQ(std::pair(stored()->money, stored()->exp), std::pair(4'000L, 0L));
+}
+
+// Without a room to go back to, the rejoin cannot even be asked for.
+TEST_F(Manager, ARejoinThatCannotBeAskedForIsNotTakenForTheNextJoinFromTheLobby) {
+    launch();
+    game().isRejoiningRoom = true;
+    game().stateUpdate(State::Connected);
+    game().onJoinRoomReturn(0, {}, {}, RoomService::ErrorCode::NoSuchRoom, "");
+    EXPECT_TRUE(shows("MESSAGE_ROOM_NOT_EXITS"));
+    EXPECT_FALSE(shows("MESSAGE_REJOIN_FAIL"));
 }
 
 TEST_F(Manager, TheCheatPanelOpensFromTheConsoleAndItsNumbersAreClamped) {
