@@ -68,6 +68,27 @@ TEST_F(Crash, AGameKilledInMidGameCostsItsStakeOnceAtTheNextStartAlsoAfterARejoi
     expectWon(*ann);
 }
 
+// The settlement and the release of the stake are one write, so no moment of the kill pays twice or not at
+// all.
+TEST_F(Crash, AResignationKilledAfterAnyNumberOfWritesCostsTheStakeOnce) {
+    for (const int writes : {0, 1, 2, 3}) {
+        SCOPED_TRACE(writes);
+        ann = &arrive({.name = "Ann" + std::to_string(writes)});
+        bob = &arrive({.name = "Bob" + std::to_string(writes)});
+        room = createRoom(*ann);
+        enter(*bob);
+        awaitText(*ann, "Bob" + std::to_string(writes));
+        startGame();
+        play("a3a4");
+        bob->press("LABEL_LOSE");
+        bob->killDuring("press LABEL_OK", writes);
+        restart(*bob);
+        expectLost(*bob);
+        restart(*bob);
+        expectLost(*bob);
+    }
+}
+
 TEST_F(Crash, AWaitForTheConnectionThatRunsOutLosesTheGameOnce) {
     begin("a3a4");
     dropConnection(*bob);
