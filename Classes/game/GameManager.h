@@ -354,14 +354,15 @@ private:
     void holdStake();
     // For a game that ends here unpaid. A settlement releases the stake in its own transaction.
     void releaseStake();
-    void storeStake(std::int64_t heldSince, Change stake) const;
+    static void storeStake(const std::string& holder, std::int64_t heldSince, Change stake);
 
     // Rewards.
     void creditCard(const engine::HttpResponse& response,
                     std::optional<CardAnswer> (*parse)(std::string_view));
 
     std::optional<ChessGameType> typeBeforeReplay;
-    bool holdsStake = false;           // The store holds what losing the running game costs.
+    // The id under which the store holds what losing the running game costs.
+    std::optional<std::string> stakeHolder;
     bool isConnectionAttempt = false;  // Nothing has come up since the last call of `connect`.
 
     // The player left the room while a rejoin was on its way, which puts it back in its seat. It leaves again

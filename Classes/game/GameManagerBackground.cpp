@@ -55,19 +55,22 @@ void GameManager::holdStake() {
     assert(hasBothPlayers());
     const Change loss =
         settle(GameResult::Lose, roomBet, roomLobbyLevel, mySidePlayer->exp - rivalPlayer->exp).bottom;
-    storeStake(std::max<std::int64_t>(GameUtility::getClientTime(), 1), {-loss.money, -loss.exp});
-    holdsStake = true;
+    stakeHolder = getMyUnixId();
+    storeStake(*stakeHolder, std::max<std::int64_t>(GameUtility::getClientTime(), 1),
+               {-loss.money, -loss.exp});
 }
 
+// A sign-in during the game may have changed the local id since.
 void GameManager::releaseStake() {
-    if (std::exchange(holdsStake, false)) storeStake(-1, {});
+    if (const std::optional<std::string> holder = std::exchange(stakeHolder, std::nullopt))
+        storeStake(*holder, -1, {});
 }
 
-void GameManager::storeStake(std::int64_t heldSince, Change stake) const {
+void GameManager::storeStake(const std::string& holder, std::int64_t heldSince, Change stake) {
     const CrossPlatform::Batch batch;
-    CrossPlatform::setLongLongForKey(playerKey(stored::kTimeEnterBackground), heldSince);
-    CrossPlatform::setIntForKey(playerKey(stored::kLastBetMoney), stake.money);
-    CrossPlatform::setIntForKey(playerKey(stored::kLastBetExp), stake.exp);
+    CrossPlatform::setLongLongForKey(holder + stored::kTimeEnterBackground, heldSince);
+    CrossPlatform::setIntForKey(holder + stored::kLastBetMoney, stake.money);
+    CrossPlatform::setIntForKey(holder + stored::kLastBetExp, stake.exp);
 }
 
 // What a game that this device left unfinished costs.
@@ -77,5 +80,5 @@ void GameManager::chargeAbandonedMatch() {
     myInfo->money -= std::max(CrossPlatform::getIntForKey(playerKey(stored::kLastBetMoney), 0), 0);
     myInfo->exp -= std::max(CrossPlatform::getIntForKey(playerKey(stored::kLastBetExp), 0), 0);
     updateMyPlayerInfo(myInfo);
-    storeStake(-1, {});
+    storeStake(getMyUnixId(), -1, {});
 }
