@@ -150,8 +150,9 @@ std::optional<std::string_view> read(const Hashtable& table, BoardState& state) 
 
     for (const int side : {0, 1}) {
         const SideKeys& keys = kSideKeys[side];
-        state.sides[side] = {table.get<int>(keys.countdown), table.get<int>(keys.time),
-                             table.get<int>(keys.wins)};
+        state.sides[side] = {.countdown = table.get<int>(keys.countdown),
+                             .time = table.get<int>(keys.time),
+                             .wins = table.get<int>(keys.wins)};
         if (!isCount(state.sides[side].wins)) return "impossible count of wins";
         if (!readOptionalCount(table, keys.takeBacksAsked, state.sides[side].takeBacksAsked) ||
             !readOptionalCount(table, keys.drawsOffered, state.sides[side].drawsOffered)) {

@@ -19,8 +19,8 @@ struct BoardState {
         int wins = 0;
         // Its take-back requests and draw offers that wait for an answer, as the sender knows them.
         // Unknown when the sender does not say.
-        std::optional<int> takeBacksAsked;
-        std::optional<int> drawsOffered;
+        std::optional<int> takeBacksAsked{};
+        std::optional<int> drawsOffered{};
 
         bool operator==(const Side&) const = default;
     };

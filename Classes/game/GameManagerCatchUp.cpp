@@ -21,7 +21,7 @@ void note(const std::string& line) {
 }
 
 BoardState::Side clocksOf(float countdown, float time, int wins) {
-    return {static_cast<int>(countdown), static_cast<int>(time), wins};
+    return {.countdown = static_cast<int>(countdown), .time = static_cast<int>(time), .wins = wins};
 }
 
 void showClocks(const BoardState& state) {

@@ -27,7 +27,8 @@ Hashtable boardAfterAMove() {
     LogicManager rules;
     rules.initNewGame(0);
     rules.applyMove({{3, 8}, {4, 8}}, "", "");
-    return encodeBoardState({.sides = {{{60, 900, 0}, {60, 900, 0}}}, .board = rules.takeSnapshot()});
+    return encodeBoardState({.sides = {{{.countdown = 60, .time = 900}, {.countdown = 60, .time = 900}}},
+                             .board = rules.takeSnapshot()});
 }
 
 class OnlineForgery : public Match {

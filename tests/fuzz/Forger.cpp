@@ -64,7 +64,8 @@ BoardState Forger::state(const LogicManager& rules, int countRound) {
     }
 
     const auto side = [this]() -> BoardState::Side {
-        return oneIn(4) ? BoardState::Side{number(), number(), number()} : BoardState::Side{60, 600, 0};
+        return oneIn(4) ? BoardState::Side{.countdown = number(), .time = number(), .wins = number()}
+                        : BoardState::Side{.countdown = 60, .time = 600};
     };
     BoardState state{RoomService::Common::getTimeUnix(),
                      oneIn(4) ? number() : countRound,
