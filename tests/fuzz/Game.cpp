@@ -148,11 +148,11 @@ private:
     }
 
     // What a visit leaves behind beyond the room and the match: the date, and a stake that the store keeps
-    // for a device that was away from a game.
+    // for a game that a visit left unfinished.
     static void forgetTheLastVisit() {
         engine::Clock::freeze(kStartDate);
         const CrossPlatform::Batch batch;
-        game().setTimeEnterBackground(-1);
+        CrossPlatform::setLongLongForKey(game().playerKey(stored::kTimeEnterBackground), -1);
         CrossPlatform::setIntForKey(game().playerKey(stored::kLastBetMoney), 0);
         CrossPlatform::setIntForKey(game().playerKey(stored::kLastBetExp), 0);
     }
