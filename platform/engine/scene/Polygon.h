@@ -23,7 +23,15 @@ public:
     void draw(Canvas& canvas) const override;
 
 private:
+    struct Look {
+        friend bool operator==(const Look&, const Look&) = default;
+        Rgba fill;
+        float outlineWidth = 0;
+        Rgba outline;
+    };
+
     std::vector<Vec2> shapePoints;
+    Look shapeLook;
     std::shared_ptr<const PolygonArtwork> shapeArtwork;
 };
 
