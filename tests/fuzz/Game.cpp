@@ -358,6 +358,12 @@ private:
 
 }  // namespace
 
+// A visit makes and frees many small things, and remembering a deep stack for each one cost a seventh of
+// the time. Eight frames still say where a freed block came from; ASAN_OPTIONS overrides both.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=8:quarantine_size_mb=32";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Visit(data, size).run();
     return 0;
