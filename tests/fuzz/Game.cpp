@@ -360,6 +360,7 @@ private:
 
 // A visit makes and frees many small things, and remembering a deep stack for each one cost a seventh of
 // the time. Eight frames still say where a freed block came from; ASAN_OPTIONS overrides both.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for its defaults by this name.
 extern "C" const char* __asan_default_options() {
     return "malloc_context_size=8:quarantine_size_mb=32";
 }
