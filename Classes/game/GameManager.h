@@ -343,6 +343,7 @@ private:
     void onOwnReturn();
     void answerReturn(int actor);
     void finishCatchingUp(CatchUp next);
+    void waitForBoardState(float dt);
     void takeBoardState(const BoardState& state);
     void concludeBy(const ResultEvent& event, bool fromBottom);
     void repeatClosingEvent();

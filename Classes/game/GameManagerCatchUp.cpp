@@ -79,12 +79,23 @@ void GameManager::chargeTimeAway(std::int64_t seconds) {
     }
 }
 
-// A rival in the background answers late, but loses by itself once a whole turn time has passed.
+// A rival in the background answers late, but loses by itself once a whole turn time has passed. One
+// that has spoken meanwhile is not in the background: its board state is on a slow line behind what it
+// said, and the clocks here, which have not heard that, would end the game on a turn that is over there.
 // A watcher's clocks can be out while the players' are not, and it would miss the rest of the game.
 bool GameManager::distrustsClocks() const {
     if (isWatcher()) return !visit.heardOfEnd;
     return visit.catchUp == CatchUp::Waiting &&
-           visit.timeWaiting <= static_cast<float>(panel().getTurnTime());
+           (visit.timeWaiting <= static_cast<float>(panel().getTurnTime()) ||
+            !visit.heardWhileWaiting.empty());
+}
+
+// A rival that speaks but sends no state for two turn times is taken at its word, as if it had dropped.
+void GameManager::waitForBoardState(float dt) {
+    if (visit.catchUp != CatchUp::Waiting) return;
+    visit.timeWaiting += dt;
+    const bool isInVain = visit.timeWaiting > 2.0F * static_cast<float>(panel().getTurnTime());
+    if (isInVain && !visit.heardWhileWaiting.empty()) finishCatchingUp(CatchUp::Alone);
 }
 
 void GameManager::finishCatchingUp(CatchUp next) {

@@ -77,7 +77,7 @@ void GameManager::completeStartUp() {
 void GameManager::update(float dt) {
     network().run();
     countDownAnswers(dt);
-    if (visit.catchUp == CatchUp::Waiting) visit.timeWaiting += dt;
+    waitForBoardState(dt);
 }
 
 void GameManager::onOrientationChanged() {
