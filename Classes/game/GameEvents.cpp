@@ -8,6 +8,7 @@ namespace {
 
 constexpr Byte kFirst = 0;
 constexpr Byte kSecond = 1;
+constexpr Byte kThird = 2;
 constexpr int kNotTold = -1;
 
 enum MoveField { FromCol, FromRow, ToCol, ToRow, OpenedType, DeadType, MoveFieldCount };
@@ -22,6 +23,7 @@ std::optional<int> findInt(const Hashtable& table, Byte key) {
 Hashtable encodeReady(const ReadyEvent& event) {
     Hashtable table{{kFirst, event.countRound.value_or(kNotTold)}};
     if (event.rival) table.put(kSecond, *event.rival);
+    if (event.round) table.put(kThird, *event.round);
     return table;
 }
 
@@ -53,7 +55,10 @@ std::optional<ReadyEvent> decodeReady(const Object& content) {
     if (!table) return std::nullopt;
     const int count = table->get<int>(kFirst);
     if (count < kNotTold || count > kMaxRound) return std::nullopt;
-    return ReadyEvent{count == kNotTold ? std::nullopt : std::optional(count), findInt(*table, kSecond)};
+    std::optional<int> round = findInt(*table, kThird);
+    if (round && (*round < 0 || *round > kMaxRound)) round = std::nullopt;
+    return ReadyEvent{count == kNotTold ? std::nullopt : std::optional(count), findInt(*table, kSecond),
+                      round};
 }
 
 std::optional<MoveEvent> decodeMove(const Object& content, ChessGameType type, int gameTime) {

@@ -21,7 +21,8 @@ void GameManager::sendReady() {
 
 void GameManager::announceReady(const std::vector<int>& actors) {
     raise(GameEventCode::Ready,
-          encodeReady({isMasterClient() ? std::optional(countRound) : std::nullopt, rivalPlayer->number}),
+          encodeReady(
+              {isMasterClient() ? std::optional(countRound) : std::nullopt, rivalPlayer->number, countRound}),
           actors);
 }
 
@@ -33,6 +34,11 @@ void GameManager::receiveReady(int sender, const Object& content) {
         return drop(sender, "a Ready for a player who left");
     }
     if (visit.readyForAnother == sender) visit.readyForAnother = PlayerInfo::kNoNumber;
+    // A player who is ready tells a watcher who comes in, while the Ready that it sent to everybody may
+    // still be on its way there. Once the game has begun, the second of the two is no news.
+    if (isWatcher() && isPlaying && event->round == countRound) {
+        return drop(sender, "a Ready for the game that runs");
+    }
     playClick();
 
     const bool fromBottom = isBottomPlayer(sender);
