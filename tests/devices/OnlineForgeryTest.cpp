@@ -50,6 +50,17 @@ protected:
         return forger;
     }
 
+    // A room of Chinese chess at the beginners' largest bet.
+    NetworkLogic& openRoom(const std::string& name) {
+        NetworkLogic& forger = connectForger();
+        room = name;
+        forger.opCreateRoom(room, "ZozadedOvereD2", 5,
+                            encodeRoom({.bet = static_cast<int>(kBet), .timeIndex = 2}), roomPropertyNames(),
+                            60'000);
+        pumpUntil([&] { return forger.getState() == State::InRoom; });
+        return forger;
+    }
+
     void pumpUntil(const std::function<bool()>& condition) {
         await([&] {
             for (NetworkLogic& forger : forgers) forger.run();
@@ -57,8 +68,9 @@ protected:
         });
     }
 
-    static void send(NetworkLogic& forger, GameEventCode code, const Hashtable& payload = {}) {
-        forger.sendEvent(static_cast<Byte>(code), payload);
+    static void send(NetworkLogic& forger, GameEventCode code, const Hashtable& payload = {},
+                     std::span<const int> targets = {}) {
+        forger.sendEvent(static_cast<Byte>(code), payload, 0, true, targets);
         forger.run();
     }
 
@@ -185,14 +197,8 @@ TEST_F(OnlineForgery, APlayerWhoComesBackTakesOnlyAPossibleBoardState) {
 
 // The master client may rewrite the room's bet at any time, and the room server relays it.
 TEST_F(OnlineForgery, AGameIsSettledAtTheBetThatThePanelShowedWhenItBegan) {
-    constexpr const char* kChineseChessLobby = "ZozadedOvereD2";
     ann = &arrive({"Ann"});
-    rival = &connectForger();
-    room = "4242";
-    rival->opCreateRoom(room, kChineseChessLobby, 5,
-                        encodeRoom({.bet = static_cast<int>(kBet), .timeIndex = 2}), roomPropertyNames(),
-                        60'000);
-    pumpUntil([&] { return rival->getState() == State::InRoom; });
+    rival = &openRoom("4242");
     enter(*ann);
     const auto showsBet = [&](const std::string& amount) {
         return ann->state().showsText(ann->text("LABEL_BET") + ": " + amount);
@@ -216,6 +222,39 @@ TEST_F(OnlineForgery, AGameIsSettledAtTheBetThatThePanelShowedWhenItBegan) {
     EXPECT_FALSE(ann->state().playing);
     EXPECT_EQ(ann->state().money, kMoney + 10'800);
     EXPECT_TRUE(showsBet("$20.000")) << "for the next game";
+}
+
+// A player who is ready tells a watcher who comes in, and the Ready that it sent to everybody before can
+// arrive there too, late. Both players' second Ready after the start must not make their next move the
+// first of a game that nobody plays.
+TEST_F(OnlineForgery, AReadyHeardTwiceByAWatcherStartsNoOtherGame) {
+    NetworkLogic& master = openRoom("4243");
+    NetworkLogic& second = sneakIn();
+    Device& twice = arrive({"Wim"});
+    enter(twice);
+    Device& once = arrive({"Vic"});
+    enter(once);
+    pumpUntil([&] { return master.client.getCurrentlyJoinedRoom().getPlayers().size() == 4; });
+    const int masterActor = master.client.getLocalPlayer().getNumber();
+    const int secondActor = second.client.getLocalPlayer().getNumber();
+    // The first to come in has the lower number.
+    std::array<int, 1> onlyTwice{std::numeric_limits<int>::max()};
+    for (const Player* player : master.client.getCurrentlyJoinedRoom().getPlayers()) {
+        const int actor = player->getNumber();
+        if (actor != masterActor && actor != secondActor) onlyTwice[0] = std::min(onlyTwice[0], actor);
+    }
+
+    send(master, GameEventCode::Ready, encodeReady({0, secondActor, 0}));
+    send(second, GameEventCode::Ready, encodeReady({std::nullopt, masterActor, 0}));
+    pumpUntil([&] { return twice.state().playing && once.state().playing; });
+    send(master, GameEventCode::Ready, encodeReady({0, secondActor, 0}), onlyTwice);
+    send(second, GameEventCode::Ready, encodeReady({std::nullopt, masterActor, 0}), onlyTwice);
+    send(master, GameEventCode::MoveChess, encodeMove({kPawnStep, 900}));
+    send(second, GameEventCode::MoveChess, encodeMove({kPawnStep, 900}));
+    // The master's pawn on the left, and the other's on the right, one step up each.
+    pumpUntil([&] { return once.state().board[4] == "P........" && once.state().board[5] == "........p"; });
+    await([&] { return twice.state().board == once.state().board; });
+    EXPECT_TRUE(twice.state().playing);
 }
 
 }  // namespace
