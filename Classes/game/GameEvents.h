@@ -28,7 +28,7 @@ struct ReadyEvent {
     // The actor whom the sender is ready to play. The seat may change hands while the event travels.
     std::optional<int> rival;
     // The sender's count of games: which game it is ready for. Earlier versions leave it out.
-    std::optional<int> round;
+    std::optional<int> round{};
 };
 
 struct MoveEvent {
