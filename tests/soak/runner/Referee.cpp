@@ -74,7 +74,11 @@ void Referee::onFrame(Player& player, Line::Fate fate, Topic topic) {
 }
 
 void Referee::onResult(Player& player, GameResult result, Cause cause) {
-    const bool isContestant = match ? match->sideOf(player) != nullptr : player.purse() != booked(player);
+    // A device that watches in the room has seen the end of the game of the two who sit there, even when
+    // its player was meant to be one of them and left before the game began: it settles nothing.
+    const bool watches = player.isInRoom() && player.state().watcher;
+    const bool isContestant =
+        !watches && (match ? match->sideOf(player) != nullptr : player.purse() != booked(player));
     if (!isContestant) return journal.note("{} saw the game end", player.name);
 
     Side& side = enter(player);
