@@ -141,6 +141,21 @@ TEST_F(TouchRouting, AHookMayRemoveItsComponentOrDiscardItsScreen) {
     EXPECT_THAT(screen->heard, ElementsAre(Id::Upper, Id::Lower));
 }
 
+// A picture swells for a moment after it is let go; a quick tap beside it belongs to its neighbour.
+TEST_F(TouchRouting, APictureReachesNoFurtherThanItsOwnSizeWhileItBubbles) {
+    constexpr float kSide = 100;  // The icon's.
+    addIcon(Id::Lower, kSpot + engine::Vec2{kSide, 0});
+    addIcon(Id::Upper);
+    const engine::Vec2 justBeside = kSpot + engine::Vec2{kSide / 2 + 5, 0};
+
+    for (const float pause : {0.0F, 0.05F, 0.5F}) {
+        device.tap(kSpot);
+        device.step(pause);
+        device.tap(justBeside);
+    }
+    EXPECT_THAT(screen->heard, ElementsAre(Id::Upper, Id::Lower, Id::Upper, Id::Lower, Id::Upper, Id::Lower));
+}
+
 TEST_F(TouchRouting, APressedPictureShrinksAndAlwaysReturnsToItsOwnSize) {
     const ZImage* icon = addIcon(Id::Lower, kSpot, 0.5F);
     addIcon(Id::Upper, kElsewhere, 2);

@@ -1,5 +1,7 @@
 #include "framework/widgets/ZContainer.h"
 
+#include <type_traits>
+
 #include "base/Log.h"
 #include "framework/util/ZUtility.h"
 
@@ -35,9 +37,10 @@ auto isSameAs(const engine::Node* node) {
 }
 
 auto isTouchedAt(engine::Vec2 point) {
-    return [point](const auto& component) {
-        return component.touchable && component.isVisible() && component.getParent() &&
-               ZUtility::detectTouchOnNode(&component, point);
+    return [point]<typename Component>(const Component& component) {
+        if (!component.touchable || !component.isVisible() || !component.getParent()) return false;
+        if constexpr (std::is_base_of_v<ZImage, Component>) return component.getTouchBox().contains(point);
+        return ZUtility::detectTouchOnNode(&component, point);
     };
 }
 

@@ -100,6 +100,17 @@ void ZImage::fitTarget() {
     if (!targetSize.isEmpty()) ZUtility::fitRec(this, targetSize.width, targetSize.height, true);
 }
 
+engine::Rect ZImage::getTouchBox() const {
+    const engine::Rect box = getBoundingBox();
+    const bool isInEffect = pressed || hasAction(ZEffectMgr::kScaleTag);
+    if (!isInEffect || !restingScale || getScaleX() == 0 || getScaleY() == 0) return box;
+    // The effect scales about the anchor, which stays at the position.
+    const engine::Vec2 fixed = getPosition();
+    const float x = restingScale->x / getScaleX();
+    const float y = restingScale->y / getScaleY();
+    return {fixed.x + (box.x - fixed.x) * x, fixed.y + (box.y - fixed.y) * y, box.width * x, box.height * y};
+}
+
 void ZImage::beginPress() {
     if (!pressEffect) return;
     pressed = true;

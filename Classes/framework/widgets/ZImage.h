@@ -49,6 +49,10 @@ public:
 
     const std::string& getCurrentName() const { return currentName; }
 
+    // Where a touch finds it, in the parent's coordinates: its resting box, also while the press effect
+    // swells it over its neighbours for a moment.
+    engine::Rect getTouchBox() const;
+
     static std::string getFilePath(const std::string& name, const std::string& url);
 
     void onExit() override { cancelPress(); }
