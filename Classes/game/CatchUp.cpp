@@ -10,9 +10,10 @@ constexpr std::size_t kMaxEvents = 64;
 
 }  // namespace
 
-void WatcherBacklog::expectState() {
+void WatcherBacklog::expectState(std::optional<int> returner) {
     ++expected;
     events.clear();
+    returners.push_back(returner);
 }
 
 void WatcherBacklog::keep(const RoomEvent& event) {
@@ -25,6 +26,11 @@ void WatcherBacklog::keep(const RoomEvent& event) {
 std::vector<RoomEvent> WatcherBacklog::answeredBy(int sender) {
     std::erase_if(events, [sender](const RoomEvent& event) { return event.sender == sender; });
     std::vector<RoomEvent> overtaken = events;
+    // States come in the order in which they were asked for: the one who stayed answers the other's return.
+    const auto isAnswered = [sender](std::optional<int> returner) { return returner != sender; };
+    if (const auto answered = std::ranges::find_if(returners, isAnswered); answered != returners.end()) {
+        returners.erase(answered);
+    }
     if (--expected <= 0) *this = {};
     return overtaken;
 }

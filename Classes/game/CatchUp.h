@@ -2,6 +2,8 @@
 // docs/agreement.md tells the whole story.
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "game/GameEvents.h"
@@ -26,8 +28,10 @@ class WatcherBacklog {
 public:
     bool expectsState() const { return expected > 0; }
 
-    // Whatever came before is part of the state that is now due.
-    void expectState();
+    // Whatever came before is part of the state that is now due: on entering, or after `returner` came back.
+    void expectState(std::optional<int> returner = std::nullopt);
+    // A player who came back and has not been answered yet speaks of what it knew before it returned.
+    bool awaitsAnswerTo(int actor) const { return std::ranges::count(returners, std::optional(actor)) > 0; }
     void keep(const RoomEvent& event);
     // `sender` has answered. Gives the events that its answer cannot have known of.
     std::vector<RoomEvent> answeredBy(int sender);
@@ -35,4 +39,5 @@ public:
 private:
     int expected = 0;
     std::vector<RoomEvent> events;
+    std::vector<std::optional<int>> returners;  // One for each state due; none for the one on entering.
 };

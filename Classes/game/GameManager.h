@@ -395,6 +395,8 @@ private:
 
         // The master client's count of games, when its Ready came before the end of the last one here.
         std::optional<int> nextRound;
+        // The count of games when this player last sent Ready, which a return does not take back there.
+        std::optional<int> readyRound;
         // The rival's word on the running game, from the view of this side.
         std::optional<GameResult> reportedResult;
         // A match player whose last Ready was for someone who has left; its next game is not with this pair.

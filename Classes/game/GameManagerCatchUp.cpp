@@ -148,9 +148,14 @@ void GameManager::sendBoardState(const std::vector<int>& actors) {
 }
 
 void GameManager::receiveBoardState(int sender, const Object& content) {
-    const bool isExpected = isWatcher() ? visit.backlog.expectsState() : visit.catchUp == CatchUp::Waiting;
-    if (!isExpected) return drop(sender, "a board state that nobody waits for");
     const std::optional<BoardState> state = decodeBoardState(content);
+    // The rival may have started the next game on a Ready that this player sent before it came back, and
+    // which its return withdrew here: the rival's answer to that return is then the state of that game.
+    const bool isStartedOnMyReady =
+        !isPlaying && state && visit.readyRound == countRound && state->countRound == countRound;
+    const bool isExpected =
+        isWatcher() ? visit.backlog.expectsState() : visit.catchUp == CatchUp::Waiting || isStartedOnMyReady;
+    if (!isExpected) return drop(sender, "a board state that nobody waits for");
     if (!state) return drop(sender, "an impossible board state");
 
     if (!isWatcher() && !isPlaying && state->countRound < countRound) {
@@ -225,6 +230,8 @@ void GameManager::receiveGameResult(int sender, const Object& content) {
     if (isWatcher()) {
         visit.heardOfEnd = true;
         if (!isPlaying || !visit.backlog.expectsState()) return;
+        // The one who came back speaks of what it knew before: the one who stayed answers its return.
+        if (visit.backlog.awaitsAnswerTo(sender)) return;
         visit.backlog = {};
         return concludeBy(*event, isBottomPlayer(sender));
     }

@@ -16,6 +16,7 @@ void GameManager::sendReady() {
     if (isPlaying || myReady || !hasBothPlayers() || isWatcher() || isCatchingUp) return;
     announceReady({});
     myReady = true;
+    visit.readyRound = countRound;
     showReadiness();
 }
 
@@ -85,6 +86,7 @@ void GameManager::beginOnlineGame() {
     myReady = rivalReady = false;
     visit.catchUp = CatchUp::InStep;
     visit.nextRound = std::nullopt;
+    visit.readyRound = std::nullopt;
     visit.reportedResult = std::nullopt;
     visit.isEndUnconfirmed = false;
     visit.heardOfEnd = false;

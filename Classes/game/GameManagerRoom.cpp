@@ -198,7 +198,7 @@ void GameManager::onPlayerReturn(int actor) {
     if (!isPlaying) panel().resetGame();
 
     if (isWatcher()) {
-        visit.backlog.expectState();
+        visit.backlog.expectState(actor);
     } else if (actor == visit.actor) {
         onOwnReturn();
     } else {
