@@ -250,6 +250,8 @@ TEST_F(OnlineForgery, AReadyHeardTwiceByAWatcherStartsNoOtherGame) {
     send(master, GameEventCode::Ready, encodeReady({0, secondActor, 0}), onlyTwice);
     send(second, GameEventCode::Ready, encodeReady({std::nullopt, masterActor, 0}), onlyTwice);
     send(master, GameEventCode::MoveChess, encodeMove({kPawnStep, 900}));
+    // Two connections race to the server, and the second move must come after the first there.
+    pumpUntil([&] { return once.state().board[4] == "P........"; });
     send(second, GameEventCode::MoveChess, encodeMove({kPawnStep, 900}));
     // The master's pawn on the left, and the other's on the right, one step up each.
     pumpUntil([&] { return once.state().board[4] == "P........" && once.state().board[5] == "........p"; });
