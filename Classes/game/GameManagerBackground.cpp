@@ -47,17 +47,17 @@ void GameManager::chargeAbsence(std::int64_t seconds) {
     if (inactiveResult == GameResult::Lose) leaveRoom();
 }
 
-// While an online game runs here, the store holds what losing it costs, with a positive time as the sign
-// that it does. A game that is killed is then charged at the next start. Each change of the slot is one
-// transaction, and the one that pays a game also releases it, so that a kill between any two writes
+// While an online game runs here, the store holds what its worst end still possible costs, with a positive
+// time as the sign that it does: a loss, or less once the rival has conceded (a win is held as a negative
+// cost). A game that is killed is then settled by the slot at the next start. Each change of the slot is
+// one transaction, and the one that pays a game also releases it, so that a kill between any two writes
 // leaves the game paid exactly once: by its settlement, or by the slot.
 void GameManager::holdStake() {
-    assert(hasBothPlayers());
-    const Change loss =
-        settle(GameResult::Lose, roomBet, roomLobbyLevel, mySidePlayer->exp - rivalPlayer->exp).bottom;
-    stakeHolder = getMyUnixId();
+    assert(hasBothPlayers() && stakeHolder);
+    const GameResult worst = withConcession(GameResult::Lose, visit.reportedResult);
+    const Change cost = settle(worst, roomBet, roomLobbyLevel, mySidePlayer->exp - rivalPlayer->exp).bottom;
     storeStake(*stakeHolder, std::max<std::int64_t>(GameUtility::getClientTime(), 1),
-               {-loss.money, -loss.exp});
+               {-cost.money, -cost.exp});
 }
 
 // A sign-in during the game may have changed the local id since.
@@ -77,8 +77,9 @@ void GameManager::storeStake(const std::string& holder, std::int64_t heldSince, 
 void GameManager::chargeAbandonedMatch() {
     if (CrossPlatform::getLongLongForKey(playerKey(stored::kTimeEnterBackground), -1) <= 0) return;
     const CrossPlatform::Batch batch;
-    myInfo->money -= std::max(CrossPlatform::getIntForKey(playerKey(stored::kLastBetMoney), 0), 0);
-    myInfo->exp -= std::max(CrossPlatform::getIntForKey(playerKey(stored::kLastBetExp), 0), 0);
+    apply({-CrossPlatform::getIntForKey(playerKey(stored::kLastBetMoney), 0),
+           -CrossPlatform::getIntForKey(playerKey(stored::kLastBetExp), 0)},
+          *myInfo);
     updateMyPlayerInfo(myInfo);
     storeStake(getMyUnixId(), -1, {});
 }

@@ -241,6 +241,8 @@ void GameManager::receiveGameResult(int sender, const Object& content) {
         // This device has missed nothing, so it goes by what it sees itself.
         if (event->round.value_or(countRound) != countRound) return;
         visit.reportedResult = opposite(event->result);
+        // The rival has settled, so a kill from now on must cost no more than the end it left this side.
+        if (stakeHolder) holdStake();
         // A board state can have left this side no time in this very frame. Its own clock then agrees with
         // the claim, and the rival's departure right behind it must not turn the loss into a win.
         if (visit.reportedResult == GameResult::Lose && hasOwnTimeRunOut()) endGame(GameResult::Lose);

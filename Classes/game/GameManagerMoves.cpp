@@ -91,7 +91,10 @@ void GameManager::beginOnlineGame() {
     visit.isEndUnconfirmed = false;
     visit.heardOfEnd = false;
     visit.closingEvent = std::nullopt;
-    if (isOnline() && !isWatcher()) holdStake();
+    if (isOnline() && !isWatcher()) {
+        stakeHolder = getMyUnixId();
+        holdStake();
+    }
 }
 
 void GameManager::startGame(bool bottomFirst, GameMode mode) {

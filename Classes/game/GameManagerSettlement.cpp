@@ -14,13 +14,6 @@ const char* soundOf(GameResult result) {
     return result == GameResult::Win ? "sound/victory.mp3" : "sound/defeat.mp3";
 }
 
-// The rival may already have settled for less than this device is about to grant it. Taking its word
-// then harms nobody, while a claim to more is never believed here.
-GameResult withConcession(GameResult verdict, std::optional<GameResult> reported) {
-    if (reported == GameResult::Win) return GameResult::Win;
-    return reported == GameResult::Draw && verdict == GameResult::Lose ? GameResult::Draw : verdict;
-}
-
 void showResult(GameResult result) {
     if (panel().isShown()) panel().endGame(result);
     if (board().isShown()) board().endGame(result);

@@ -26,6 +26,13 @@ Settlement settle(GameResult result, int bet, LobbyLevel level, std::int64_t exp
     return bottomWins ? Settlement{winner, loser} : Settlement{loser, winner};
 }
 
+// The rival may already have settled for less than this device is about to grant it. Taking its word
+// then harms nobody.
+GameResult withConcession(GameResult verdict, std::optional<GameResult> reported) {
+    if (reported == GameResult::Win) return GameResult::Win;
+    return reported == GameResult::Draw && verdict == GameResult::Lose ? GameResult::Draw : verdict;
+}
+
 void apply(Change change, PlayerInfo& player) {
     player.money = std::max<std::int64_t>(0, player.money + change.money);
     player.exp = std::max<std::int64_t>(0, player.exp + change.exp);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/GameTypes.h"
 #include "game/PlayerInfo.h"
@@ -21,6 +22,10 @@ struct Settlement {
 
 // `result` is the bottom player's. `expLead` is the bottom player's experience less the top player's.
 Settlement settle(GameResult result, int bet, LobbyLevel level, std::int64_t expLead);
+
+// The end to settle when `verdict` is this device's own and the rival has already settled `reported`: the
+// rival's concession counts, while a claim to more than this device grants is never believed.
+GameResult withConcession(GameResult verdict, std::optional<GameResult> reported);
 
 // Neither amount falls below 0.
 void apply(Change change, PlayerInfo& player);

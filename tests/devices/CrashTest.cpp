@@ -68,6 +68,22 @@ TEST_F(Crash, AGameKilledInMidGameCostsItsStakeOnceAtTheNextStartAlsoAfterARejoi
     expectWon(*ann);
 }
 
+// A rival who has settled a loss leaves this device sure of the win before its own clock says so.
+TEST_F(Crash, AGameKilledAfterTheRivalLostOnItsClockPaysTheWinOnceAtTheNextStart) {
+    sitDown({"10 s"});
+    startGame();
+    play("a3a4");
+    bob->step(11);
+    expectLost(*bob);
+    say(*bob, "well played");
+    awaitText(*ann, "well played");
+    ASSERT_TRUE(ann->state().playing);
+    restart(*ann);
+    expectWon(*ann);
+    restart(*ann);
+    expectWon(*ann);
+}
+
 // The settlement and the release of the stake are one write, so no moment of the kill pays twice or not at
 // all.
 TEST_F(Crash, AResignationKilledAfterAnyNumberOfWritesCostsTheStakeOnce) {

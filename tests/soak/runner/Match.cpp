@@ -49,7 +49,11 @@ std::optional<std::string> differenceOf(const Side& one, const Side& other) {
         other.cause != Cause::RejoinRefused) {
         return "two ends cross";
     }
-    if (!one.result && !one.hasSeenMove && (gaveUpSeat(other) || other.cause == Cause::RivalLeft)) {
+    // The one that saw no move has stopped without a result; the other won by the seat it left, or by its
+    // clock if that ran out first while the seat was kept.
+    const bool wonAgainstGone =
+        other.cause == Cause::RivalLeft || (wonOnTime(other) && other.followedTrouble && one.hasStopped);
+    if (!one.result && !one.hasSeenMove && (gaveUpSeat(other) || wonAgainstGone)) {
         return "before the first move";
     }
     return std::nullopt;

@@ -100,8 +100,18 @@ void Referee::onSentOut(Player& player) {
     side->foundSeatEmpty = side->hasStarted && !(rival.isPresent() && rival.plays());
 }
 
+// The store settles a killed game at the next start by what it still held: a loss, unless the device had
+// heard the rival settle a loss or a draw, which it takes as the rival's word.
 void Referee::onRestart(Player& player, bool wasPlaying, bool wasResigning) {
-    if (wasPlaying) onResult(player, GameResult::Lose, wasResigning ? Cause::Resigned : Cause::Killed);
+    if (!wasPlaying) return;
+    const Side* side = match ? match->sideOf(player) : nullptr;
+    const std::optional<GameResult> conceded =
+        side && side->hadHeardResult ? match->rivalOf(*side).result : std::nullopt;
+    if (conceded == GameResult::Lose || conceded == GameResult::Draw) {
+        return onResult(player, conceded == GameResult::Lose ? GameResult::Win : GameResult::Draw,
+                        Cause::Told);
+    }
+    onResult(player, GameResult::Lose, wasResigning ? Cause::Resigned : Cause::Killed);
 }
 
 void Referee::inspect() {
