@@ -7,8 +7,12 @@ namespace {
 
 using namespace RoomService;
 
-Topic topicOfEvent(int code) {
-    return code >= 1 && code <= static_cast<int>(Topic::Result) ? static_cast<Topic>(code) : Topic::Other;
+Topic topicOfEvent(int code, const Common::Object& content) {
+    if (code < 1 || code > static_cast<int>(Topic::Result)) return Topic::Other;
+    const auto topic = static_cast<Topic>(code);
+    const auto* answer = content.as<Common::Hashtable>();
+    const bool grants = answer && answer->get<bool>(Common::Byte{0});
+    return topic == Topic::TakeBackAnswer && !grants ? Topic::TakeBackRefusal : topic;
 }
 
 Topic topicOf(OperationCode code) {
@@ -25,7 +29,9 @@ Topic topicOf(OperationCode code) {
 
 Topic topicOf(const Transport::OperationRequest& request) {
     const auto byte = [&](ParameterCode code) { return request.parameters.get<Common::Byte>(code); };
-    if (request.code == OperationCode::RaiseEvent) return topicOfEvent(byte(ParameterCode::EventCode));
+    if (request.code == OperationCode::RaiseEvent) {
+        return topicOfEvent(byte(ParameterCode::EventCode), request.parameters[ParameterCode::Data]);
+    }
     if (request.code == OperationCode::SetProperties) return Topic::Properties;
     const bool rejoins = static_cast<JoinMode>(byte(ParameterCode::JoinMode)) == JoinMode::Rejoin;
     return rejoins ? Topic::Rejoin : topicOf(request.code);
@@ -37,7 +43,7 @@ Topic topicOf(const Transport::EventData& event) {
         case EventCode::Leave:
             return event.parameters.get<bool>(ParameterCode::IsInactive) ? Topic::Absence : Topic::Departure;
         case EventCode::PropertiesChanged: return Topic::Properties;
-        default: return topicOfEvent(static_cast<int>(event.code));
+        default: return topicOfEvent(static_cast<int>(event.code), event.parameters[ParameterCode::Data]);
     }
 }
 
@@ -63,6 +69,7 @@ std::string_view nameOf(Topic topic) {
                                        "resignation",
                                        "chat",
                                        "result",
+                                       "take-back answer",
                                        "login",
                                        "join",
                                        "rejoin",

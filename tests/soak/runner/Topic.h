@@ -19,6 +19,7 @@ enum class Topic {
     Resignation,
     Chat,
     Result,
+    TakeBackRefusal,  // A take-back answer that says no, and so passes no turn.
 
     Login,
     Join,
@@ -36,7 +37,7 @@ Topic topicOf(const RoomService::Wire::Message& message);
 std::string_view nameOf(Topic topic);
 
 inline bool isGameEvent(Topic topic) {
-    return topic <= Topic::Result;
+    return topic <= Topic::TakeBackRefusal;
 }
 
 }  // namespace soak
