@@ -151,8 +151,9 @@ void GameManager::receiveBoardState(int sender, const Object& content) {
     const std::optional<BoardState> state = decodeBoardState(content);
     // The rival may have started the next game on a Ready that this player sent before it came back, and
     // which its return withdrew here: the rival's answer to that return is then the state of that game.
+    // A Ready that still stands is answered by the rival's Ready; a state then is of a game with another.
     const bool isStartedOnMyReady =
-        !isPlaying && state && visit.readyRound == countRound && state->countRound == countRound;
+        !isPlaying && !myReady && state && visit.readyRound == countRound && state->countRound == countRound;
     const bool isExpected =
         isWatcher() ? visit.backlog.expectsState() : visit.catchUp == CatchUp::Waiting || isStartedOnMyReady;
     if (!isExpected) return drop(sender, "a board state that nobody waits for");

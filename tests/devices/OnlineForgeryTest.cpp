@@ -156,6 +156,17 @@ TEST_F(OnlineForgery, ARivalsForgedUntimelyIllegalOrMalformedEventsChangeNothing
     expectNoEffect({{"a second resignation", Resignation}});
 }
 
+// While this player's Ready stands, the rival starts their game by a Ready of its own. A board state could
+// only be that of a game with another player, sent to this one as to a watcher.
+TEST_F(OnlineForgery, ABoardStateStartsNoGameWhileThePlayersReadyStands) {
+    ann = &arrive({"Ann"});
+    room = createRoom(*ann);
+    rival = &sneakIn();
+    flush();
+    ann->press("LABEL_READY");
+    expectNoEffect({{"a state of a game with someone else", GameEventCode::BoardState, boardAfterAMove()}});
+}
+
 TEST_F(OnlineForgery, AWatcherHasNoSay) {
     ASSERT_NO_FATAL_FAILURE(sitDownWithForger());
     tapMove(*ann, "e3e4");
