@@ -61,8 +61,9 @@ TEST_P(OnlineGameOfType, IsPlayedToItsEndOnMirroredBoardsAndSettledAlike) {
     sitDown({}, GetParam());
     startGame();
     std::minstd_rand random(3);
+    // Dark chess turns its pieces at random, so a game can be short; none ends in four moves.
     for (int count = 0; ann->state().playing; ++count) {
-        if (count == 15) joinAsWatcher();
+        if (count == 4) joinAsWatcher();
         ASSERT_NO_FATAL_FAILURE(playOneMove(random));
     }
     awaitEnd();
