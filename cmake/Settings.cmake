@@ -31,11 +31,6 @@ if(ZELVANE_SANITIZE)
 endif()
 if(ZELVANE_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
-    # Tracing comparisons pays where bytes from outside are decoded and judged. In drawing, layout and
-    # the widgets it only slows the fuzzers down, so those folders keep their edge counters alone.
-    set(ZELVANE_FUZZ_UNTRACED_FOLDERS
-        platform/engine/graphics platform/engine/text platform/engine/scene platform/engine/controls
-        platform/engine/runtime Classes/framework/widgets)
 endif()
 
 # Both only save time; the build works without them.

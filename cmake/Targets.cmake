@@ -12,23 +12,11 @@ function(zelvane_sources out)
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Leaves comparisons untraced in the fuzz build's ZELVANE_FUZZ_UNTRACED_FOLDERS.
-function(zelvane_untrace)
-    foreach(folder IN LISTS ZELVANE_FUZZ_UNTRACED_FOLDERS)
-        set(untraced ${ARGN})
-        list(FILTER untraced INCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}/")
-        if(untraced)
-            set_property(SOURCE ${untraced} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
-        endif()
-    endforeach()
-endfunction()
-
 # zelvane_library(NAME [FOLDERS folder...] [PUBLIC lib...] [PRIVATE lib...])
 function(zelvane_library name)
     cmake_parse_arguments(arg "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
     zelvane_sources(sources ${arg_FOLDERS})
     add_library(${name} STATIC ${sources})
-    zelvane_untrace(${sources})
     target_include_directories(${name} PUBLIC
         "${PROJECT_SOURCE_DIR}/Classes" "${PROJECT_SOURCE_DIR}/platform" "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
