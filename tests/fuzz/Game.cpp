@@ -1,6 +1,10 @@
 // The whole game, screens included, in a room of the real server's rules with modified clients that say
 // anything. It plays, drops and returns, or watches; its coins and its board must stay sound throughout.
 // ZELVANE_FUZZ_VERBOSE=1 shows the game's log, for following a finding.
+//
+// Each input has a server and a room of its own, so that it starts where every other did: the server numbers
+// a room's players as they come, and the game seats them by those numbers. Entering takes most of an input's
+// time, so a long run spreads the inputs over the cores with libFuzzer's -fork=N.
 
 #include <array>
 #include <cstdlib>
