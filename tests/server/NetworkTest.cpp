@@ -187,15 +187,17 @@ TEST(Network, OutOfFileDescriptorsItRefusesNewcomersHarmsNobodyInsideAndRecovers
 }
 
 TEST(ServerProgram, KeepsItsCertificateAndSendsPlayersOnToItsPublicHost) {
-    ServerProcess server({"--public-host", "localhost"});
+    // The name is only handed on, never looked up, so the test reaches the server by its address.
+    ServerProcess server({"--public-host", "rooms.zelvane.test"});
     const std::string fingerprint = server.fingerprint();
     server.restart();
 
+    const int port = Address::parse(server.address()).value().port;
     RawPeer client;
     ASSERT_TRUE(client.peer.setTrustedFingerprint(fingerprint));
-    ASSERT_EQ(client.open(server.address()), StatusCode::EncryptionEstablished);
+    ASSERT_EQ(client.open(Address{"127.0.0.1", port}.toString()), StatusCode::EncryptionEstablished);
     const Dictionary regions = client.ask(Op::GetRegions).parameters;
-    const JString master = "localhost:" + std::to_string(Address::parse(server.address()).value().port - 3);
+    const JString master = "rooms.zelvane.test:" + std::to_string(port - 3);
     EXPECT_EQ(regions.get<JVector<JString>>(P::Region), (JVector<JString>{"us", "asia"}));
     EXPECT_EQ(regions.get<JVector<JString>>(P::Address), JVector<JString>(2, master));
 }

@@ -60,9 +60,7 @@ protected:
         });
     }
 
-    std::string address(const std::string& host = "127.0.0.1") const {
-        return Address{host, acceptor.local_endpoint().port()}.toString();
-    }
+    std::string address() const { return Address{"127.0.0.1", acceptor.local_endpoint().port()}.toString(); }
 
     void connect() {
         const std::size_t hellos = server.received<Wire::Hello>().size();
@@ -103,7 +101,7 @@ TEST_F(PeerTest, RefusesWhatItCannotDo) {
     EXPECT_FALSE(peer.connect("no port"));
     EXPECT_FALSE(peer.establishEncryption());
 
-    ASSERT_TRUE(peer.connect(address("localhost")));
+    ASSERT_TRUE(peer.connect(address()));
     EXPECT_FALSE(peer.connect(address()));
     ASSERT_EQ(client.nextStatus(), StatusCode::Connected);
     EXPECT_FALSE(peer.opCustom({OperationCode::GetRegions})) << "it would travel in the clear";
