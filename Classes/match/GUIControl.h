@@ -160,6 +160,9 @@ private:
     float readyCountdown = 0;
     float countMyReady = 0;  // Seconds spent waiting for the rival's Ready.
     GameResult lastResult = GameResult::Draw;
+    // Taken when the game ends: by the time the share is answered, another may have taken a seat.
+    std::string lastBottomName;
+    std::string lastTopName;
     bool offersShare = false;
     float ratingWait = 0;
     bool isRated = false;

@@ -133,6 +133,8 @@ void GUIControl::endGame(GameResult result) {
     using namespace engine::actions;
     if (game().gameMode == GameMode::Replay) return;
     lastResult = result;
+    lastBottomName = sharedName(game().mySidePlayer);
+    lastTopName = sharedName(game().rivalPlayer);
     if (isFirstMatch) {
         isFirstMatch = false;
         engine::user_defaults::setBool(kIsFirstMatchKey, false);
@@ -172,8 +174,7 @@ void GUIControl::enableBtnReady() {
 }
 
 void GUIControl::showShareResult() const {
-    const std::string text = GameUtility::getShareResultMessage(lastResult, sharedName(game().mySidePlayer),
-                                                                sharedName(game().rivalPlayer));
+    const std::string text = GameUtility::getShareResultMessage(lastResult, lastBottomName, lastTopName);
     game().sharingResult = true;
     CrossPlatform::shareScore(text, GameUtility::getShareLinks(true), "");
     CrossPlatform::logGoogleAnalytics("shareScore", "", "", 0);

@@ -141,6 +141,22 @@ TEST_F(OnlineWatcher, TakesTheSeatOfAPlayerWhoLeavesAndPlaysForCoins) {
     EXPECT_EQ(ann->state().exp + watcher.state().exp, 2 * kExp + kExpAtStake);
 }
 
+TEST_F(OnlineWatcher, TheSharedResultNamesWhoPlayedEvenWhenAWatcherHasTakenTheLosersSeat) {
+    begin("a3a4");
+    Device& watcher = joinAsWatcher();
+    awaitAgreement();
+    confirm(*bob, "LABEL_LOSE");
+    awaitEnd();
+    bob->press("LABEL_EXIT");
+    awaitText(watcher, watcher.text("MESSAGE_BECOMING_PLAYER"));
+    watcher.press("LABEL_OK");
+    awaitText(*ann, "Wim");
+
+    pass(5);
+    expectMessage(*ann, "MESSAGE_SHARE_RESULT_WIN");
+    awaitText(*ann, "Ann beat Bob");
+}
+
 TEST_F(OnlineWatcher, WhoSteppedBackSeesAPromotionInTheLivePosition) {
     sitDown({}, "0");
     startGame();
