@@ -8,6 +8,7 @@
 #include "engine/scene/Polygon.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "tests/engine/Probe.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -80,6 +81,47 @@ TEST_F(DrawingTest, ATurnedBackgroundCoversEveryPixel) {
     const Bitmap screen = device.captureScreen();
     const auto isUncovered = [](std::uint32_t pixel) { return (pixel >> 16 & 0xFF) + (pixel & 0xFF) < 245; };
     EXPECT_EQ(std::ranges::count_if(screen.pixels, isUncovered), 0);
+}
+
+TEST_F(DrawingTest, AWindowLongerThanAnyPhoneShowsTheSceneAtAPhonesShapeBetweenBlackBarsThatTouchNothing) {
+    auto* background = show<Sprite>("white.png");
+    // It reaches past the top left corner of the scene, so that a touch on a bar would find it.
+    Journal journal;
+    Probe* corner = show<Probe>("corner", journal);
+    corner->setContentSize({200, 200});
+    corner->claims = true;
+
+    const std::pair<PixelSize, PixelRect> views[] = {
+        {{330, 990}, {0, 99, 330, 792}}, {{420, 990}, {0, 0, 420, 990}}, {{1500, 500}, {150, 0, 1200, 500}}};
+    for (const auto& [window, view] : views) {
+        device.resize(window);
+        const Size visible = device.getVisibleSize();
+        EXPECT_EQ(PixelRect::snapped(device.getViewArea()), view) << window.width;
+        EXPECT_FLOAT_EQ(visible.width / visible.height, static_cast<float>(view.width) / view.height);
+        background->setPosition(visible.center());
+        background->setWidth(visible.width);
+        background->setHeight(visible.height);
+        corner->setPosition(-100, visible.height - 100);
+
+        const Bitmap screen = device.captureScreen();
+        const bool barred = view.x > 0 || view.y > 0;
+        EXPECT_EQ(screen.at(0, 0), barred ? 0xFF000000 : 0xFFFFFFFF) << window.width;
+        EXPECT_EQ(screen.at(view.x, view.y), 0xFFFFFFFF) << window.width;
+        EXPECT_EQ(screen.at(window.width - 1 - view.x, window.height - 1 - view.y), 0xFFFFFFFF)
+            << window.width;
+
+        const auto touch = [&](Vec2 pixel) {
+            journal.clear();
+            device.handle(event::Pointer{event::Pointer::Phase::Down, pixel});
+            device.handle(event::Pointer{event::Pointer::Phase::Up, pixel});
+            return journal;
+        };
+        const Vec2 inside{view.x + 2.0F, view.y + 2.0F};
+        EXPECT_THAT(touch(inside), testing::ElementsAre("corner began", "corner ended")) << window.width;
+        if (barred) {
+            EXPECT_THAT(touch(inside * 0.5F), testing::IsEmpty()) << window.width;
+        }
+    }
 }
 
 TEST_F(DrawingTest, ColourAndOpacityBelongToOneNodeAndBlendWithWhatIsBelow) {

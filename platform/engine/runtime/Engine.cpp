@@ -1,6 +1,7 @@
 #include "engine/runtime/Engine.h"
 
 #include <cassert>
+#include <cmath>
 #include <thread>
 #include <utility>
 
@@ -37,7 +38,10 @@ struct Engine::EventHandler {
         if (engine.inBackground) return;
         const Vec2 point = toScene(pointer.point);
         switch (pointer.phase) {
-            case event::Pointer::Phase::Down: return stage.beginTouch(point);
+            case event::Pointer::Phase::Down:
+                // A finger on a bar beside the view touches nothing.
+                if (!engine.getViewArea().contains(pointer.point)) return;
+                return stage.beginTouch(point);
             case event::Pointer::Phase::Move: return stage.moveTouch(point);
             case event::Pointer::Phase::Up: return stage.endTouch(point);
         }
@@ -160,7 +164,7 @@ void Engine::announceVisibleSize() {
 
 std::vector<DrawItem> Engine::listFrame() const {
     Canvas canvas;
-    stage->visitVisible(getSceneToScreen(), rectOf(screenSize),
+    stage->visitVisible(getSceneToScreen(), getViewArea(),
                         [&](const Node& node, const Transform& toScreen, const Rect& clip) {
                             if (node.getOpacity() == 0 || node.isBlinkedOut()) return;
                             canvas.setPen({toScreen, clip, withAlpha(node.getColor(), node.getOpacity())});
@@ -203,13 +207,29 @@ Node& Engine::getOverlay() const {
 Size Engine::getVisibleSize() const {
     const Size suited = screenSize.width < screenSize.height ? kPortraitDesign : kLandscapeDesign;
     const float height = (designSize.isEmpty() ? suited : designSize).height;
-    return {height * screenSize.width / screenSize.height, height};
+    const Rect view = getViewArea();
+    return {height * view.width / view.height, height};
+}
+
+Rect Engine::getViewArea() const {
+    Rect view = rectOf(screenSize);
+    // Whole pixels, so that the bars have sharp edges.
+    const float longest = std::floor(kLongestShape * std::min(view.width, view.height));
+    if (view.height > longest) {
+        view.y = std::floor((view.height - longest) / 2);
+        view.height = longest;
+    }
+    if (view.width > longest) {
+        view.x = std::floor((view.width - longest) / 2);
+        view.width = longest;
+    }
+    return view;
 }
 
 Transform Engine::getSceneToScreen() const {
-    const float height = rectOf(screenSize).height;
-    const float scale = height / getVisibleSize().height;
-    return {{scale, 0}, {0, -scale}, {0, height}};
+    const Rect view = getViewArea();
+    const float scale = view.height / getVisibleSize().height;
+    return {{scale, 0}, {0, -scale}, {view.x, view.maxY()}};
 }
 
 // ---- Resources and the device

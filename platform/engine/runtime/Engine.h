@@ -23,6 +23,9 @@ class Stage;
 
 inline constexpr Size kPortraitDesign{640, 1136};
 inline constexpr Size kLandscapeDesign{1136, 640};
+// The longest side of the longest phone, in short sides. A window of a longer shape shows the scene at
+// that shape, between black bars, since the screens' layouts are made for phones.
+inline constexpr float kLongestShape = 2.4F;
 
 class Engine {
 public:
@@ -67,11 +70,14 @@ public:
     Stage& getStage() const { return *stage; }
 
     // ---- Sizes. The whole design height is always in view, and the visible width follows the shape of
-    // the window. Until a design size is set, it is the one above that suits the window.
+    // the view. Until a design size is set, it is the one above that suits the window.
 
     void setDesignSize(Size size) { designSize = size; }
     Size getVisibleSize() const;
     PixelSize getScreenSize() const { return screenSize; }
+    // The part of the window, in pixels from the top left corner, that the scene fills: all of it,
+    // unless the window is longer than `kLongestShape`.
+    Rect getViewArea() const;
 
     // From the scene's coordinates to pixels from the top left corner.
     Transform getSceneToScreen() const;
