@@ -14,6 +14,13 @@ is_debian_12() {
     grep -qsx 'ID=debian' /etc/os-release && grep -qsx 'VERSION_ID="12"' /etc/os-release
 }
 
+# missing_packages PACKAGE...: those of them that are not wholly installed. One that another install has
+# unpacked but not yet configured is missing too.
+missing_packages() {
+    comm -23 <(printf '%s\n' "$@" | sort -u) \
+        <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
+}
+
 # install_missing SECTION. On another system the names differ, so they are only told if the build fails.
 install_missing() {
     local -a wanted missing elevate=()
@@ -23,8 +30,7 @@ install_missing() {
         return
     fi
 
-    mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}" | sort -u) \
-        <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u))
+    mapfile -t missing < <(missing_packages "${wanted[@]}")
     ((${#missing[@]} > 0)) || return 0
 
     if ((EUID != 0)); then
@@ -34,10 +40,39 @@ install_missing() {
         fi
         elevate=(sudo)
     fi
-    say "Installing with ${elevate[*]:+sudo }apt-get: ${missing[*]}"
-    "${elevate[@]}" apt-get update -q >&2
-    "${elevate[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -q -y --no-install-recommends "${missing[@]}" >&2
+    # The installs that this script starts take turns, and the later one finds what the earlier installed.
+    # The lock is the package database's folder, which every user can open and none removes.
+    (
+        if ! flock -n 9; then
+            say "Waiting for another installation to end"
+            flock 9
+        fi
+        mapfile -t missing < <(missing_packages "${missing[@]}")
+        ((${#missing[@]} > 0)) || exit 0
+        say "Installing with ${elevate[*]:+sudo }apt-get: ${missing[*]}"
+        apt_get update
+        apt_get install -y --no-install-recommends "${missing[@]}"
+    ) 9</var/lib/dpkg
+}
+
+# apt_get ARGUMENT...: apt-get, tried again every second while another program holds its locks, on which
+# it gives up at once. Its messages are in English, so that the lock's can be told apart.
+apt_get() {
+    local errors status waited=false
+    errors=$(mktemp)
+    while true; do
+        status=0
+        # Without the lock above, which a service that a package starts would keep.
+        "${elevate[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get -q "$@" 2>"$errors" >&2 9<&- ||
+            status=$?
+        if ((status == 0)) || ! grep -q '^E: Could not get lock' "$errors"; then break; fi
+        $waited || say "Waiting for another program to finish with the packages"
+        waited=true
+        sleep 1
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
+    return "$status"
 }
 
 # One job for each core, as far as there is memory for the compilers.
