@@ -35,6 +35,10 @@ TEST(WindowTest, ANewcomerTakesTheGiftMakesAMoveTurnsTheWindowAndQuits) {
     move();
     ASSERT_EQ(window.twin.state().turn, 0);
 
+    window.resize(330, 990);  // Longer than a phone, so between bars.
+    move();
+    ASSERT_EQ(window.twin.state().turn, 1);
+
     window.pressEscape();
     window.press("LABEL_OK");
     EXPECT_EQ(window.program.wait(), 0);
