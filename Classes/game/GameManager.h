@@ -326,7 +326,8 @@ private:
     // Requests.
     bool takesPart() const;
     int showRequestBox(const char* textKey, void (GameManager::*accept)(), void (GameManager::*deny)() = {});
-    void ask(Request request, GameEventCode code, const char* waitingKey);
+    // Returns the serial of the message that shows the wait.
+    int ask(Request request, GameEventCode code, const char* waitingKey);
     bool hearRequest(Request request, int asker, const char* watcherKey);
     bool hearAnswer(Request request, int answerer);
     void announceAnswer(bool& pending, const char* textKey);

@@ -39,11 +39,11 @@ int GameManager::showRequestBox(const char* textKey, void (GameManager::*accept)
     return visit.requestBox = screens().message->getSerial();
 }
 
-void GameManager::ask(Request request, GameEventCode code, const char* waitingKey) {
+int GameManager::ask(Request request, GameEventCode code, const char* waitingKey) {
     visit.requests.open(request, visit.actor);
     raise(code);
     showWaiting("TITLE_WAITING", waitingKey);
-    visit.requestBox = screens().message->getSerial();
+    return visit.requestBox = screens().message->getSerial();
 }
 
 // True when the request is this device's to answer.
@@ -101,7 +101,8 @@ void GameManager::sendAskPreviousMove() {
     --panel().takeBacksLeft;
     panel().takeBackTimer = kSecondsToWait;
     panel().takeBackPending = true;
-    ask(Request::TakeBack, GameEventCode::AskPreviousMove, "MESSAGE_WAITING_FOR_TAKEBACK");
+    panel().takeBackBox =
+        ask(Request::TakeBack, GameEventCode::AskPreviousMove, "MESSAGE_WAITING_FOR_TAKEBACK");
 }
 
 void GameManager::receiveAskPreviousMove(int sender, const Object& /*content*/) {
@@ -154,7 +155,7 @@ void GameManager::sendAskForADraw() {
     panel().drawTimer = kSecondsToWait;
     panel().drawPending = true;
     visit.mayHaveLostDrawAnswer = false;
-    ask(Request::Draw, GameEventCode::AskForADraw, "MESSAGE_WAITING_FOR_DRAW");
+    panel().drawBox = ask(Request::Draw, GameEventCode::AskForADraw, "MESSAGE_WAITING_FOR_DRAW");
 }
 
 void GameManager::receiveAskForADraw(int sender, const Object& /*content*/) {

@@ -89,12 +89,15 @@ public:
     bool myTurn = false;
     bool running = false;  // The clocks run.
 
-    // The local player's requests: seconds left to wait for the answer, and how many more may be made.
+    // The local player's requests: seconds left to wait for the answer, the serial of the message that
+    // shows the wait, and how many more may be made.
     float takeBackTimer = 0;
     bool takeBackPending = false;
+    int takeBackBox = 0;
     int takeBacksLeft = 0;
     float drawTimer = 0;
     bool drawPending = false;
+    int drawBox = 0;
     int drawsLeft = 0;
 
 private:

@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "framework/util/ZUtility.h"
+#include "game/GUIManager.h"
 #include "game/GameManager.h"
 #include "game/Messages.h"
 #include "match/ContainerPlayerInfo.h"
 #include "match/GUIControl.h"
+#include "match/GUIMessage.h"
 
 namespace {
 
@@ -16,14 +18,17 @@ using Bubble = ControlSide::Bubble;
 // A move made in the last moment on another device needs time to get here.
 constexpr float kGraceSeconds = 2;
 
-void awaitAnswer(bool& pending, float& timer, float dt, const char* refusalKey) {
+// The wait gives up through its own message. Once another has taken that one's place, the player has the
+// board again, and a notice now would come up in the middle of a move and take its next tap.
+void awaitAnswer(bool& pending, float& timer, int box, float dt, const char* refusalKey) {
     if (!pending) return;
     if (timer > 0) {
         timer -= dt;
         return;
     }
     pending = false;
-    showNotice("TITLE_ANNOUNCEMENT", refusalKey);
+    const GUIMessage& message = *screens().message;
+    if (message.isShown() && message.getSerial() == box) showNotice("TITLE_ANNOUNCEMENT", refusalKey);
 }
 
 }  // namespace
@@ -81,8 +86,8 @@ void GUIControl::resetGame() {
 
 void GUIControl::updateTime(float dt) {
     countMyReady = readyState == ReadyState::WaitingForReady ? countMyReady + dt : 0;
-    awaitAnswer(drawPending, drawTimer, dt, "MESSAGE_DENYING_A_DRAW");
-    awaitAnswer(takeBackPending, takeBackTimer, dt, "MESSAGE_DENYING_TAKEBACK");
+    awaitAnswer(drawPending, drawTimer, drawBox, dt, "MESSAGE_DENYING_A_DRAW");
+    awaitAnswer(takeBackPending, takeBackTimer, takeBackBox, dt, "MESSAGE_DENYING_TAKEBACK");
 
     if (!game().isOnline()) {
         if (running) advanceClocks(dt);
