@@ -6,7 +6,8 @@ using RoomService::Common::Byte;
 
 namespace {
 
-// More than a turn time can hold: beyond it the rival is flooding, not playing.
+// More than a turn time can hold: beyond it the rival is flooding, not playing, or this line has lost the
+// state behind them.
 constexpr std::size_t kMaxEventsHeardWhileWaiting = 64;
 
 }  // namespace
@@ -38,9 +39,14 @@ void GameManager::dispatch(const RoomEvent& event) {
         default: break;
     }
     if (visit.catchUp == CatchUp::Waiting) {
-        // Unless the rival goes away before its board state arrives: then this is all there is to hear.
-        if (visit.heardWhileWaiting.size() < kMaxEventsHeardWhileWaiting)
-            visit.heardWhileWaiting.push_back(event);
+        // Unless the rival goes away before its board state arrives: then this is all there is to hear, and
+        // a record that misses some of it must never be acted on. Too much to keep ends the wait as a
+        // broken line would, and the next return asks for a state again.
+        if (visit.heardWhileWaiting.size() == kMaxEventsHeardWhileWaiting) {
+            visit.heardWhileWaiting.clear();
+            return network().disconnect();
+        }
+        visit.heardWhileWaiting.push_back(event);
         return drop(sender, "an event that the board state will cover");
     }
 
