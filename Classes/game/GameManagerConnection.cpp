@@ -72,9 +72,7 @@ void GameManager::stateUpdate(State state) {
     switch (state) {
         case State::Connected: return onConnected();
         case State::Disconnected: return onDisconnected();
-        case State::LeftRoom:
-            if (screens().message->getMessageType() == MessageType::Waiting) hideMessage();
-            return;
+        case State::LeftRoom: return hideWaiting();
         case State::LeftLobby:
             if (switchingGame && !joinOtherLobby()) {
                 switchingGame = false;

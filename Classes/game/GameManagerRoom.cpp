@@ -193,8 +193,10 @@ void GameManager::onPlayerReturn(int actor) {
         return;
     }
 
-    // A Ready may have been lost, so every device starts the handshake anew.
-    myReady = rivalReady = false;
+    // The return withdraws the Ready of the one who came back, on every device. The one who stayed keeps
+    // its own and says it again, since it may have been lost; or it may have been sent before the news of
+    // the return and reach the other after it, where a withdrawn one would start a game on that side only.
+    (isBottomPlayer(actor) ? myReady : rivalReady) = false;
     if (!isPlaying) panel().resetGame();
 
     if (isWatcher()) {
@@ -203,6 +205,7 @@ void GameManager::onPlayerReturn(int actor) {
         onOwnReturn();
     } else {
         answerReturn(actor);
+        if (myReady) announceReady({actor});
     }
 }
 
@@ -284,6 +287,9 @@ bool GameManager::leaveRoom() {
             visit.isEndUnconfirmed ? std::optional(ResultEvent{inactiveResult, countRound - 1})
                                    : std::nullopt;
         farewell = Farewell{end};
+        // The rejoin goes on without the player, who has nothing more to wait for: it may be refused
+        // without a word, and nothing then would take its message down.
+        hideWaiting();
     }
     isRejoiningRoom = false;
     exitGame();

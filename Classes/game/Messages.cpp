@@ -32,3 +32,7 @@ bool checkFunds(const MessageText& title, std::int64_t needed) {
 void hideMessage() {
     if (screens().message->isShown()) screens().message->hideGUI(false);
 }
+
+void hideWaiting() {
+    if (screens().message->getMessageType() == MessageType::Waiting) hideMessage();
+}

@@ -27,3 +27,5 @@ void showShortfall(const MessageText& title, std::int64_t needed);
 // True when the local player has that many coins; otherwise it shows the shortfall.
 bool checkFunds(const MessageText& title, std::int64_t needed);
 void hideMessage();
+// Takes down the message only while it is a wait.
+void hideWaiting();
