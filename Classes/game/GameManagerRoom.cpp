@@ -196,7 +196,12 @@ void GameManager::onPlayerReturn(int actor) {
     // The return withdraws the Ready of the one who came back, on every device. The one who stayed keeps
     // its own and says it again, since it may have been lost; or it may have been sent before the news of
     // the return and reach the other after it, where a withdrawn one would start a game on that side only.
-    (isBottomPlayer(actor) ? myReady : rivalReady) = false;
+    // A watcher starts afresh, and hears it again too.
+    if (isWatcher()) {
+        myReady = rivalReady = false;
+    } else {
+        (isBottomPlayer(actor) ? myReady : rivalReady) = false;
+    }
     if (!isPlaying) panel().resetGame();
 
     if (isWatcher()) {
@@ -205,7 +210,11 @@ void GameManager::onPlayerReturn(int actor) {
         onOwnReturn();
     } else {
         answerReturn(actor);
-        if (myReady) announceReady({actor});
+        if (myReady) {
+            std::vector<int> actors = watchers();
+            actors.push_back(actor);
+            announceReady(actors);
+        }
     }
 }
 

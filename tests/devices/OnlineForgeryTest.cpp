@@ -206,6 +206,38 @@ TEST_F(OnlineForgery, APlayerWhoComesBackTakesOnlyAPossibleBoardState) {
     EXPECT_EQ(ann->state().board[4], "........P");
 }
 
+// The rival's return withdraws its Ready alone. Hers stands, and she says it again, since it may have been
+// lost on the rival's line, or have been sent before she heard of the return and reach the rival after it.
+TEST_F(OnlineForgery, TheReadyOfThePlayerWhoStayedStandsAcrossTheRivalsReturn) {
+    ann = &arrive({"Ann"});
+    room = createRoom(*ann);
+    rival = &sneakIn();
+    flush();
+    ann->press("LABEL_READY");
+    rival->disconnect();
+    pumpUntil([&] { return rival->getState() == State::Disconnected; });
+    rival->connect("forger1");
+    pumpUntil([&] { return rival->getState() == State::Connected; });
+    ASSERT_TRUE(rival->opRejoinLastRoom());
+    pumpUntil([&] { return rival->getState() == State::InRoom; });
+    send(*rival, GameEventCode::Ready, encodeReady({std::nullopt, std::nullopt}));
+    pumpUntil([&] { return ann->state().playing; });
+}
+
+// What the rival says while she waits for its state is kept, to be heard should the state never come. More
+// than she can keep ends the wait as a broken line would, and her return asks for a state again.
+TEST_F(OnlineForgery, APlayerWhoHearsTooMuchWhileWaitingForTheStateComesBackAgain) {
+    ASSERT_NO_FATAL_FAILURE(sitDownWithForger());
+    dropConnection(*ann);
+    comeBack(*ann);
+    for (int i = 0; i < 65; ++i) send(*rival, GameEventCode::AskPreviousMove);
+    pumpUntil([&] { return ann->state().showsText(ann->text("MESSAGE_RECONNECTION")); });
+    comeBack(*ann);
+    send(*rival, GameEventCode::BoardState, boardAfterAMove());
+    flush();
+    EXPECT_EQ(ann->state().board[4], "........P");
+}
+
 // The master client may rewrite the room's bet at any time, and the room server relays it.
 TEST_F(OnlineForgery, AGameIsSettledAtTheBetThatThePanelShowedWhenItBegan) {
     ann = &arrive({"Ann"});

@@ -199,6 +199,18 @@ TEST_F(OnlineGame, ADrawIsRefusedLeftToRunOutOrAcceptedAndMovesNoCoin) {
     expectWon(*bob);
 }
 
+// The quit question took the place of the wait, and the player went on: a notice when the wait runs out would
+// come up between the taps of a move and take the second.
+TEST_F(OnlineGame, AWaitForAnAnswerThatAnotherMessageReplacedRunsOutWithoutANotice) {
+    begin();
+    bob->background();
+    confirm(*ann, "LABEL_DRAW");
+    ann->pressBack();
+    ann->press("LABEL_CANCEL");
+    ann->step(16);
+    EXPECT_FALSE(ann->state().shows("message")) << ann->state();
+}
+
 TEST_F(OnlineGame, TheEndOfAGameClosesTheQuestionAndTheWaitOfAnOpenRequest) {
     sitDown({"10 s"});
     startGame();

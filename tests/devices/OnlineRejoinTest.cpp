@@ -83,6 +83,25 @@ TEST_F(OnlineRejoin, APlayerWhoDropsAfterReadyComesBackToTheGameThatTheRivalStar
     play("a6a5");
 }
 
+// He stays minimised with his rejoin on its way until his seat is gone: the long absence makes him leave,
+// and the room refuses the rejoin afterwards. Nothing is then on its way to him.
+TEST_F(OnlineRejoin, ARejoinRefusedAfterTheLongAbsenceThatGaveItUpLeavesNoWaitOnScreen) {
+    sitDown({"10 s"});
+    startGame();
+    Device& watcher = joinAsWatcher();
+    ann->background();
+    dropConnection(*bob);
+    bob->press("LABEL_OK");
+    bob->waitForText("MESSAGE_JOINING_ROOM");
+    bob->background();
+    awaitMessage(watcher, "MESSAGE_BECOMING_PLAYER");
+    bob->step(11);
+    bob->foreground();
+    awaitLobby(*bob);
+    await([&] { return !bob->pump().busy; });
+    EXPECT_FALSE(bob->state().shows("message")) << bob->state();
+}
+
 TEST_F(OnlineRejoin, ADropWithNoTimeLeftToComeBackLosesAtOnce) {
     begin("a3a4");
     bob->step(55);
