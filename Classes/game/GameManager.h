@@ -302,6 +302,8 @@ private:
     void seatNewPair();
     void onOwnJoin();
     void onOtherJoin(int actor);
+    void welcomeNewcomers();
+    void welcomeNewcomersInTime(float dt);
     void onPlayerReturn(int actor);
     void setSeatState(SeatState state);
     void followRoomBet();
@@ -382,7 +384,9 @@ private:
 
         CatchUp catchUp = CatchUp::InStep;
         float timeWaiting = 0;
-        std::vector<int> watchersOwedState;        // They came while this device was waiting itself.
+        // Watchers who came in and are owed this device's word: the board state, a Ready that stands.
+        std::vector<int> newcomers;
+        float timeSinceWelcome = 0;
         std::vector<RoomEvent> heardWhileWaiting;  // The rival's, which its board state is to cover.
         WatcherBacklog backlog;
 

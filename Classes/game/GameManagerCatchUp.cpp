@@ -106,8 +106,7 @@ void GameManager::finishCatchingUp(CatchUp next) {
     if (isWithoutState) {
         for (const RoomEvent& event : heard) dispatch(event);
     }
-    const std::vector<int> owed = std::exchange(visit.watchersOwedState, {});
-    if (isPlaying && !owed.empty()) sendBoardState(owed);
+    welcomeNewcomers();
 }
 
 // --- The one who stayed.

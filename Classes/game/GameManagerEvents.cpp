@@ -20,6 +20,7 @@ void GameManager::onSendEvent(Byte /*code*/, const Hashtable& /*payload*/) {}
 
 void GameManager::onReceiveEvent(int sender, Byte code, const Object& content) {
     const RoomEvent event{sender, static_cast<GameEventCode>(code), content};
+    if (isMatchPlayer(sender)) welcomeNewcomers();
     const bool changesTheGame = event.code != GameEventCode::BoardState && event.code != GameEventCode::Chat;
     if (changesTheGame && isMatchPlayer(sender)) visit.backlog.keep(event);
     dispatch(event);

@@ -10,6 +10,9 @@
 
 namespace {
 
+// How often watchers who keep coming in are answered at most.
+constexpr float kTimeBetweenWelcomes = 0.25F;
+
 RoomService::LoadBalancing::MutableRoom& room() {
     return client().getCurrentlyJoinedRoom();
 }
@@ -168,17 +171,35 @@ void GameManager::onOtherJoin(int actor) {
     if (isMatchPlayer(actor)) {
         showPlayers();
         panel().setReadyState(ReadyState::Ready);
-    } else if (isMasterClient() && visit.catchUp == CatchUp::Waiting) {
-        visit.watchersOwedState.push_back(actor);
-    } else if (isMasterClient() && isPlaying) {
-        sendBoardState({actor});
+    } else {
+        visit.newcomers.push_back(actor);
     }
+}
+
+// Whoever comes in is answered together with those who came in since the last answer, and while they
+// come no more than a few times a second, so a watcher who comes and goes costs this device's line next
+// to nothing. An answer is taken before anything else that the room says, so that it covers all that
+// the newcomers missed and nothing that they hear themselves.
+void GameManager::welcomeNewcomers() {
+    if (visit.newcomers.empty() || visit.catchUp == CatchUp::Waiting) return;
+    std::vector<int> present = std::exchange(visit.newcomers, {});
+    std::erase_if(present,
+                  [this](int actor) { return !room().getPlayerForNumber(actor) || isMatchPlayer(actor); });
+    visit.timeSinceWelcome = 0;
+    if (present.empty()) return;
+    if (isMasterClient() && isPlaying) sendBoardState(present);
     // The rival may start the next game by its own Ready, and the new watcher would miss that start.
-    if (!isMatchPlayer(actor) && myReady && !isWatcher()) announceReady({actor});
+    if (myReady && !isWatcher()) announceReady(present);
+}
+
+void GameManager::welcomeNewcomersInTime(float dt) {
+    visit.timeSinceWelcome += dt;
+    if (visit.timeSinceWelcome >= kTimeBetweenWelcomes) welcomeNewcomers();
 }
 
 void GameManager::onPlayerReturn(int actor) {
     logging::debug("rejoin room ok");
+    welcomeNewcomers();
     // A rival who is gone for good may have won or lost meanwhile, so only its concession counts.
     if (!isWatcher() && visit.reportedResult == GameResult::Win &&
         !room().getPlayerForNumber(rivalPlayer->number)) {
@@ -221,6 +242,7 @@ void GameManager::onPlayerReturn(int actor) {
 void GameManager::onOtherLeaveRoom(int actor, bool isInactive) {
     logging::debug("player leave {}", actor);
     if (!visit.isInRoom || actor == visit.actor || !isMatchPlayer(actor)) return;
+    welcomeNewcomers();
     if (isInactive) {
         if (visit.catchUp == CatchUp::Waiting) finishCatchingUp(CatchUp::Alone);
         if (visit.requests.isOpen(Request::Draw, visit.actor)) visit.mayHaveLostDrawAnswer = true;

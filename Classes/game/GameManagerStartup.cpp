@@ -78,6 +78,7 @@ void GameManager::update(float dt) {
     network().run();
     countDownAnswers(dt);
     waitForBoardState(dt);
+    welcomeNewcomersInTime(dt);
 }
 
 void GameManager::onOrientationChanged() {
