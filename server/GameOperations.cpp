@@ -44,10 +44,13 @@ void Realm::enterRoom(Session& session, const Request& request) {
         room->create(session, request, readRoomOptions(request));
     } else if (mustCreate) {
         throw Refusal{ErrorCode::NameTaken, "a room of that name exists"};
-    } else if (mode == JoinMode::Rejoin) {
-        room->rejoin(session, request);
     } else {
-        room->join(session, request);
+        room->countEntryFrom(session.address, request.now, site.settings);
+        if (mode == JoinMode::Rejoin) {
+            room->rejoin(session, request);
+        } else {
+            room->join(session, request);
+        }
     }
     settle(*room, request.now);
 }

@@ -88,6 +88,20 @@ void Room::requireSeatOf(const Identity& player) const {
             "the room keeps no seat for this player");
 }
 
+void Room::countEntryFrom(const JString& address, Time now, const Settings& settings) {
+    const double burst = settings.roomEntryBurst;
+    const auto refilled = [&](const Allowance& allowance) {
+        const std::chrono::duration<double> rested = now - allowance.counted;
+        return std::min(burst, allowance.entries + rested.count() * settings.roomEntriesPerSecond);
+    };
+    // Whoever has had time to come back to a whole allowance is as good as new.
+    std::erase_if(entriesLeft, [&](const auto& entry) { return refilled(entry.second) >= burst; });
+    const auto known = entriesLeft.find(address);
+    const double left = known == entriesLeft.end() ? burst : refilled(known->second);
+    require(left >= 1, ErrorCode::NotAllowedNow, "this address comes into the room too often");
+    entriesLeft[address] = {left - 1, now};
+}
+
 void Room::promiseSeat(const Identity& player, const JVector<JString>& companions, Time until) {
     auto expected = options.properties.get<JVector<JString>>(RoomProperty::ExpectedUsers);
     const std::size_t known = expected.size();

@@ -4,9 +4,11 @@
 
 #include <bitset>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "server/Lobby.h"
+#include "server/Settings.h"
 
 namespace RoomService::Server {
 
@@ -49,6 +51,8 @@ public:
     std::optional<Refusal> objectionTo(const Identity& newcomer, const JVector<JString>& companions) const;
     // Throws Refusal unless the room has a seat of that very player.
     void requireSeatOf(const Identity& player) const;
+    // Throws Refusal when the address has come in too often of late, else counts this entry.
+    void countEntryFrom(const JString& address, Time now, const Settings& settings);
 
     void promiseSeat(const Identity& player, const JVector<JString>& companions, Time until);
     void forgetPromise(const Identity& player);
@@ -80,6 +84,11 @@ private:
         Identity player;
         Time until;
     };
+    // Entries that an address may still make at once, as of `counted`.
+    struct Allowance {
+        double entries;
+        Time counted;
+    };
 
     using Seat = std::vector<Actor>::iterator;
 
@@ -97,6 +106,7 @@ private:
     // By rising number, so the first is the master client, also while it is inactive: the clients agree.
     std::vector<Actor> actors;
     std::vector<Promise> promises;
+    std::unordered_map<JString, Allowance> entriesLeft;  // By source address; only those that came of late.
     int lastActorNumber = 0;
     Time lastDeparture;  // Of a connected player.
     Time lastSeatVacated;

@@ -1,5 +1,6 @@
 #include "server/RoomServer.h"
 
+#include <algorithm>
 #include <list>
 #include <random>
 #include <stdexcept>
@@ -43,18 +44,28 @@ asio::ip::address parseListenAddress(const std::string& text) {
     return address;
 }
 
+// What limits count a client by: its IPv4 address, or the IPv6 network of 64 bits that one subscriber gets.
+std::string sourceOf(const asio::ip::address& peer) {
+    const asio::ip::address address = Transport::unmapped(peer);
+    if (!address.is_v6()) return address.to_string();
+    auto bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
 // Joins a link to its session. It lives in `all`, and takes itself out when it ends.
 class Connection final : Link::Listener, Outlet {
 public:
     using List = std::list<Connection>;
 
-    Connection(Service& service, List& all, Role role, tcp::socket socket, std::string host)
+    Connection(Service& service, List& all, Role role, tcp::socket socket, std::string host,
+               std::string address)
         : service(service),
           all(all),
           executor(socket.get_executor()),
           link(std::make_shared<Link>(std::move(socket), Wire::kToServer,
                                       static_cast<Link::Listener&>(*this))),
-          session(role, *this, std::move(host)) {}
+          session(role, *this, std::move(host), std::move(address)) {}
 
     ~Connection() override { link->abort(); }
 
@@ -136,10 +147,13 @@ struct RoomServer::Impl {
         asio::error_code error;
         const tcp::endpoint reached = socket.local_endpoint(error);
         if (error) return;
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (error) return;
         const std::string host = settings.publicHost.empty()
                                      ? Transport::unmapped(reached.address()).to_string()
                                      : settings.publicHost;
-        connections.emplace_front(*service, connections, role, std::move(socket), host)
+        connections
+            .emplace_front(*service, connections, role, std::move(socket), host, sourceOf(peer.address()))
             .start(connections.begin(), tls.get());
     }
 

@@ -37,8 +37,10 @@ struct Identity {
 std::string frameOf(const Wire::Message& message);
 
 struct Session {
-    // `host` is the name under which this client reaches the server.
-    Session(Role role, Outlet& outlet, JString host) : role(role), outlet(outlet), host(std::move(host)) {}
+    // `host` is the name under which this client reaches the server; `address` is where it comes from, as
+    // limits count it, which the client cannot choose.
+    Session(Role role, Outlet& outlet, JString host, JString address = {})
+        : role(role), outlet(outlet), host(std::move(host)), address(std::move(address)) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -50,6 +52,7 @@ struct Session {
     const Role role;
     Outlet& outlet;
     const JString host;
+    const JString address;
 
     bool saidHello = false;
     bool dismissed = false;

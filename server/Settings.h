@@ -43,6 +43,11 @@ struct Settings {
     // How often players on the master get statistics.
     std::chrono::milliseconds statisticsInterval{5'000};
 
+    // How often one source address may come into one room, at once and over time. Every entry makes the
+    // devices in the room answer the newcomer. At once: the largest room full, twice over.
+    int roomEntryBurst = 100;
+    double roomEntriesPerSecond = 1;
+
     // What a client may ask of the server, at once and over time. A small request costs 1.
     int requestBurst = 4'000;
     int requestsPerSecond = 1'000;

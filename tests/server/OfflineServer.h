@@ -31,7 +31,7 @@ public:
         drop();
         events.clear();
         wasSentAway = false;
-        session = std::make_unique<Session>(role, static_cast<Outlet&>(*this), "host");
+        session = std::make_unique<Session>(role, static_cast<Outlet&>(*this), "host", address);
         server.service.open(*session, server.now);
         say(Wire::Hello{.key = key});
     }
@@ -78,6 +78,7 @@ public:
     }
 
     JString userId;
+    JString address = "127.0.0.1";  // Where its connections come from.
     Wire::PeerKey key = Transport::randomKey();
     RealmId realm{"app", "1.0", "asia"};
     JString token;

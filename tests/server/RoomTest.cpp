@@ -106,6 +106,29 @@ TEST_F(RoomTest, JoiningAfreshGivesUpTheInactiveSeat) {
     EXPECT_THAT(ann.take(EventCode::Leave), ElementsAre(left(2, true), left(2, false)));
 }
 
+TEST_F(RoomTest, AnAddressThatKeepsComingInIsHeldToItsRateWhileOthersComeInAsUsual) {
+    create(ann, lasting);
+    cat.address = "127.0.0.2";
+    ASSERT_GT(join(cat), 0);
+    int entries = 1;
+    for (;; ++entries) {
+        cat.ask(Op::LeaveRoom, {{P::IsInactive, entries % 2 == 0}});
+        const Dictionary mode = entries % 2 == 0 ? rejoining : Dictionary{};
+        const OperationResponse answer = cat.ask(Op::JoinRoom, theRoom + mode);
+        if (answer.returnCode != ErrorCode::Ok) {
+            EXPECT_EQ(answer.returnCode, ErrorCode::NotAllowedNow);
+            break;
+        }
+    }
+    EXPECT_EQ(entries, settings.roomEntryBurst);
+    EXPECT_GT(join(bob), 0);
+
+    server.wait(1s);
+    EXPECT_EQ(cat.ask(Op::JoinRoom, theRoom).returnCode, ErrorCode::Ok);
+    cat.ask(Op::LeaveRoom);
+    EXPECT_EQ(cat.ask(Op::JoinRoom, theRoom).returnCode, ErrorCode::NotAllowedNow);
+}
+
 TEST_F(RoomTest, ItIsEmptyOnlyWhenNoSeatIsKeptAndThenLastsItsOwnTimeToLive) {
     create(ann, lasting);
     ann.drop();
