@@ -303,7 +303,6 @@ private:
     void onOwnJoin();
     void onOtherJoin(int actor);
     void welcomeNewcomers();
-    void welcomeNewcomersInTime(float dt);
     void onPlayerReturn(int actor);
     void setSeatState(SeatState state);
     void followRoomBet();
@@ -386,7 +385,6 @@ private:
         float timeWaiting = 0;
         // Watchers who came in and are owed this device's word: the board state, a Ready that stands.
         std::vector<int> newcomers;
-        float timeSinceWelcome = 0;
         std::vector<RoomEvent> heardWhileWaiting;  // The rival's, which its board state is to cover.
         WatcherBacklog backlog;
 

@@ -10,9 +10,6 @@
 
 namespace {
 
-// How often watchers who keep coming in are answered at most.
-constexpr float kTimeBetweenWelcomes = 0.25F;
-
 RoomService::LoadBalancing::MutableRoom& room() {
     return client().getCurrentlyJoinedRoom();
 }
@@ -176,25 +173,19 @@ void GameManager::onOtherJoin(int actor) {
     }
 }
 
-// Whoever comes in is answered together with those who came in since the last answer, and while they
-// come no more than a few times a second, so a watcher who comes and goes costs this device's line next
-// to nothing. An answer is taken before anything else that the room says, so that it covers all that
-// the newcomers missed and nothing that they hear themselves.
+// Whoever comes in is answered at the end of the frame, together with all who came in during it, so that
+// watchers who come and go cost this device's line at most one answer a frame. An answer is given
+// earlier when a match player says or does anything, so that it covers all that the newcomers missed and
+// nothing that they hear themselves.
 void GameManager::welcomeNewcomers() {
     if (visit.newcomers.empty() || visit.catchUp == CatchUp::Waiting) return;
     std::vector<int> present = std::exchange(visit.newcomers, {});
     std::erase_if(present,
                   [this](int actor) { return !room().getPlayerForNumber(actor) || isMatchPlayer(actor); });
-    visit.timeSinceWelcome = 0;
     if (present.empty()) return;
     if (isMasterClient() && isPlaying) sendBoardState(present);
     // The rival may start the next game by its own Ready, and the new watcher would miss that start.
     if (myReady && !isWatcher()) announceReady(present);
-}
-
-void GameManager::welcomeNewcomersInTime(float dt) {
-    visit.timeSinceWelcome += dt;
-    if (visit.timeSinceWelcome >= kTimeBetweenWelcomes) welcomeNewcomers();
 }
 
 void GameManager::onPlayerReturn(int actor) {

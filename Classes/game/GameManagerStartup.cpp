@@ -78,7 +78,7 @@ void GameManager::update(float dt) {
     network().run();
     countDownAnswers(dt);
     waitForBoardState(dt);
-    welcomeNewcomersInTime(dt);
+    welcomeNewcomers();
 }
 
 void GameManager::onOrientationChanged() {
