@@ -1,8 +1,6 @@
-// A watcher who comes and goes as fast as the server answers, from an address of its own.
+// Watchers who come and go as fast as the server answers, each from a loopback address of its own.
 
-#include <algorithm>
 #include <atomic>
-#include <deque>
 #include <thread>
 
 #include <asio/io_context.hpp>
@@ -93,7 +91,9 @@ private:
         }
         token = response.parameters.get(P::Secret, token);
         hop = hop == Hop::NameServer ? Hop::Master : Hop::GameServer;
-        hopTo(*Address::parse(response.parameters.get<JString>(P::Address)));
+        const auto next = Address::parse(response.parameters.get<JString>(P::Address));
+        if (!next) return stop();
+        hopTo(*next);
     }
 
     void churn(const OperationResponse& response) {
