@@ -20,7 +20,8 @@ void print(const soak::Tally& tally) {
 }
 
 // Each sitting has the next seed, and one that fails does not stop the others.
-bool playSittings(const soak::SittingOptions& first, int games, int jobs) {
+bool playSittings(const soak::SittingOptions& first, int games, int jobs,
+                  const std::vector<std::string>& expected) {
     std::atomic<int> next = 0;
     std::mutex reporting;
     soak::Tally total;
@@ -32,6 +33,10 @@ bool playSittings(const soak::SittingOptions& first, int games, int jobs) {
             try {
                 soak::Sitting sitting(options);
                 sitting.playUntil(std::min(kGamesPerSitting, games - number * kGamesPerSitting));
+                for (const std::string& name : expected) {
+                    soak::require(sitting.tally().contains("results: differ by design, " + name),
+                                  "seed {}: no game differs by \"{}\"\n", options.seed, name);
+                }
                 const std::scoped_lock lock(reporting);
                 for (const auto& [what, count] : sitting.tally()) total[what] += count;
             } catch (const std::exception& error) {
@@ -82,6 +87,7 @@ int main(int argc, char** argv) {
     int games = 3 * kGamesPerSitting;
     int jobs = 1;
     bool measuresMemory = false;
+    std::vector<std::string> expected;
     app.option_defaults()->always_capture_default();
     app.add_option("--seed", options.seed, "Of the first 25 games; each further 25 take the next");
     app.add_option("--games", games, "How many to play")->check(CLI::PositiveNumber);
@@ -90,13 +96,16 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--kills", options.killRate, "The share of deeds that kill the game")
         ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--expect", expected,
+                   "A case of results that differ by design which each sitting must meet, so that a seed "
+                   "kept for it still covers it");
     app.add_flag("--memory", measuresMemory,
                  "Play all games in one run, and compare memory with that after 20");
     app.add_flag("--verbose", options.verbose, "Print every deed and frame, and the devices' logs");
     try {
         app.parse(argc, argv);
         const bool passed =
-            measuresMemory ? measureMemory(options, games) : playSittings(options, games, jobs);
+            measuresMemory ? measureMemory(options, games) : playSittings(options, games, jobs, expected);
         // A device that does not end cleanly, as after a leak under the sanitizers, reports it this way.
         return passed && testing::UnitTest::GetInstance()->Passed() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::Success& help) {

@@ -153,14 +153,15 @@ void Habits::play(Player& player) {
 }
 
 // Sometimes the question stays up while the game goes on.
-void Habits::ask(Player& player, const std::string& button) {
-    world.press(player, button);
+void Habits::ask(Player& player, const std::string& button, Cause cause) {
+    world.press(player, button, cause);
     if (chance.happens(0.7)) answerBox(player, true);
 }
 
 void Habits::leave(Player& player) {
     count(player.isSeated() ? "player leaves" : "watcher leaves");
-    ask(player, "LABEL_EXIT");
+    // During the start, the button leaves without asking.
+    ask(player, "LABEL_EXIT", Cause::Left);
 }
 
 void Habits::move(Player& player) {

@@ -34,7 +34,7 @@ private:
     void promote(Player& player);
     void chat(Player& player);
     void watch(Player& player);
-    void ask(Player& player, const std::string& button);
+    void ask(Player& player, const std::string& button, Cause cause = Cause::None);
     void leave(Player& player);
     void openLobby(Player& player);
     void count(const std::string& deed) { ++world.journal.tally["deeds: " + deed]; }

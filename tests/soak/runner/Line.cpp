@@ -17,6 +17,7 @@ using Transport::Link;
 struct Parcel {
     std::string frame{};
     Topic topic = Topic::Other;
+    int actor = 0;
     bool wasOffered = false;
 };
 
@@ -48,7 +49,7 @@ public:
         } else if (link) {
             tellTime();
             write(parcel.frame);
-            line.onFrame(Fate::Delivered, parcel.topic);
+            line.onFrame(Fate::Delivered, parcel.topic, parcel.actor);
         }
     }
 
@@ -63,7 +64,9 @@ public:
     void sever() {
         isSevered = true;
         for (std::deque<Parcel>& parcels : queues) {
-            for (const Parcel& parcel : std::exchange(parcels, {})) line.onFrame(Fate::Lost, parcel.topic);
+            for (const Parcel& parcel : std::exchange(parcels, {})) {
+                line.onFrame(Fate::Lost, parcel.topic, parcel.actor);
+            }
         }
     }
 
@@ -92,7 +95,7 @@ private:
     }
 
     void enqueue(Direction direction, Parcel parcel) {
-        if (isSevered) return line.onFrame(Fate::Lost, parcel.topic);
+        if (isSevered) return line.onFrame(Fate::Lost, parcel.topic, parcel.actor);
         queue(direction).push_back(std::move(parcel));
     }
 
@@ -103,7 +106,7 @@ private:
         bytesRead += static_cast<std::int64_t>(Wire::kLengthBytes + body.size());
         const Wire::Message message = Wire::decode(body, Wire::kToServer).value();
         if (std::holds_alternative<Wire::Ping>(message)) return tellTime();
-        line.onFrame(Fate::Sent, topicOf(message));
+        line.onFrame(Fate::Sent, topicOf(message), 0);
         enqueue(Direction::ToServer, {std::string(body), topicOf(message)});
     }
 
@@ -114,7 +117,8 @@ private:
 
     void send(std::string_view frame) override {
         const auto message = Wire::decode(frame.substr(Wire::kLengthBytes), Wire::kToClient);
-        enqueue(Direction::ToDevice, {std::string(frame), topicOf(message.value())});
+        enqueue(Direction::ToDevice,
+                {std::string(frame), topicOf(message.value()), actorOf(message.value())});
     }
 
     void hangUp() override {
@@ -126,13 +130,13 @@ private:
     std::array<std::deque<Parcel>, 2> queues;
 };
 
-Line::Line(Site& site, int number) : site(site), host(fmt::format("127.0.0.{}", 2 + number)) {
+Line::Line(Site& site, int number) : site(site), host(hostOf(number)) {
     for (const Role role : {Role::NameServer, Role::Master, Role::GameServer}) {
         const auto accept = [this, role](asio::ip::tcp::socket socket) {
             if (!refusesConnections) connections.emplace_back(*this, role, std::move(socket));
         };
-        int& port = site.ports.at(static_cast<int>(role));
-        port = listeners.emplace_back(site.io, asio::ip::make_address(host), port, accept).port();
+        listeners.emplace_back(site.io, asio::ip::make_address(host), site.ports.at(static_cast<int>(role)),
+                               accept);
     }
     if (site.service) return;
     site.service.emplace(site.settings, site.ports.at(static_cast<int>(Role::Master)),
@@ -140,7 +144,7 @@ Line::Line(Site& site, int number) : site(site), host(fmt::format("127.0.0.{}", 
 }
 
 Line::~Line() {
-    onFrame = [](Fate, Topic) {};
+    onFrame = [](Fate, Topic, int) {};
     connections.clear();
 }
 

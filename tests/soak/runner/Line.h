@@ -43,7 +43,8 @@ public:
     bool refusesConnections = false;
     // Asked once before each frame goes on; it may hold the line. `endsGame` when a result is right behind.
     std::function<void(Direction, Topic, bool endsGame)> onForward;
-    std::function<void(Fate, Topic)> onFrame;
+    // `actor` as `actorOf` tells it.
+    std::function<void(Fate, Topic, int actor)> onFrame;
     // The device's steady clock in milliseconds, which its network reads in game time. A pong that echoes it
     // measures no trip, so the service clock it sets depends on the frames alone.
     std::function<int()> deviceClock;

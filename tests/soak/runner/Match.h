@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "rules/ChessType.h"
@@ -30,11 +31,17 @@ enum class Cause {
 struct Side {
     Player* player = nullptr;
     Purse before{};
+    std::string name{};  // The player's, as the verdict tells it.
 
     bool hasStarted = false;
     bool hasStopped = false;
     bool hasSeenMove = false;
     bool foundSeatEmpty = false;  // It came back, and was sent out because the rival was gone.
+    // Its device showed the game from a watcher's place, although it had been in the room since its Ready.
+    bool watchedOwnGame = false;
+    // The runner's deed by which it stopped playing without a result: leaving, being killed or failing to
+    // come back. None when it stopped of itself.
+    Cause stoppedBy = Cause::None;
     std::optional<GameResult> result{};
     Cause cause = Cause::None;
 
@@ -62,5 +69,18 @@ std::string kindOfEnd(const Match& match);
 bool resultsAgree(const Match& match);
 // The case of docs/agreement.md that accounts for results that differ, if there is one.
 std::optional<std::string> knownDifference(const Match& match);
+// What the results come to, as the tally names it: "agree", or "differ by design, " and the case. Throws
+// when they differ by no case, or when a device watched a game of its own.
+std::string verdictOn(const Match& match);
+
+// What the device heard in the frame in which its game ended.
+struct Hearing {
+    std::set<Topic> topics{};
+    bool ofRivalsDeparture = false;
+    bool isInRoom = true;
+};
+// What an end with `result` is put down to, when it followed inputs meant for `deed`. An input is followed
+// by a frame, in which a clock can run out as well.
+Cause causeOfEnd(GameResult result, Cause deed, const Hearing& heard);
 
 }  // namespace soak

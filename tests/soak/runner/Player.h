@@ -48,13 +48,19 @@ public:
     bool isInBackground() const { return inBackground; }
     // In the room, and neither a fault nor the background keeps anything from it or from the others.
     bool isPresent();
+    void forgetHeard() {
+        justHeard.clear();
+        departuresHeard.clear();
+    }
     std::int64_t residentBytes() const { return device.residentBytes(); }
 
     const std::string name;
     const Purse firstPurse;
     Line line;
 
-    std::set<Topic> justHeard;  // Delivered since the device last ran.
+    std::set<Topic> justHeard;      // Delivered since the device last ran.
+    std::set<int> departuresHeard;  // Of whom, among those.
+    int actor = 0;                  // Its number in the room that it joined last.
     double idleUntil = 0;
     bool looksBack = false;  // As a watcher it may be away from the live position.
 

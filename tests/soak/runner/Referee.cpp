@@ -48,7 +48,7 @@ Side& Referee::enter(Player& player) {
     if (!match) {
         Player* rival = intendedRivals[&player];
         require(rival != nullptr, "{} plays without having been ready", player.name);
-        match = Match{{Side{&player, booked(player)}, Side{rival, booked(*rival)}}};
+        match = Match{{Side{&player, booked(player), player.name}, Side{rival, booked(*rival), rival->name}}};
         journal.note("--- game {}: {} and {}", gamesJudged + 1, player.name, rival->name);
     }
     Side* side = match->sideOf(player);
@@ -75,10 +75,14 @@ void Referee::onFrame(Player& player, Line::Fate fate, Topic topic) {
 
 void Referee::onResult(Player& player, GameResult result, Cause cause) {
     // A device that watches in the room has seen the end of the game of the two who sit there, even when
-    // its player was meant to be one of them and left before the game began: it settles nothing.
+    // its player was meant to be one of them, as long as it came in after its Ready: it settles nothing.
+    Side* known = match ? match->sideOf(player) : nullptr;
     const bool watches = player.isInRoom() && player.state().watcher;
-    const bool isContestant =
-        !watches && (match ? match->sideOf(player) != nullptr : player.purse() != booked(player));
+    if (watches && known && !outsideSinceReady.contains(&player)) {
+        known->watchedOwnGame = true;
+        return journal.note("{} sees its own game end as a watcher", player.name);
+    }
+    const bool isContestant = !watches && (match ? known != nullptr : player.purse() != booked(player));
     if (!isContestant) return journal.note("{} saw the game end", player.name);
 
     Side& side = enter(player);
@@ -91,6 +95,11 @@ void Referee::onResult(Player& player, GameResult result, Cause cause) {
     if (match->firstToEnd < 0) match->firstToEnd = &side == match->sides.data() ? 0 : 1;
     booked(player) = settled(side.before, rival.before, result, terms);
     journal.note("{}", describe(side));
+}
+
+void Referee::onDeparture(Player& player, Cause deed) {
+    Side* side = match ? match->sideOf(player) : nullptr;
+    if (side && !side->result && side->stoppedBy == Cause::None && !player.plays()) side->stoppedBy = deed;
 }
 
 void Referee::onSentOut(Player& player) {
@@ -120,9 +129,16 @@ void Referee::inspect() {
         require(player.purse() == due, "{} should have {} coins and {} experience", player.name, due.money,
                 due.exp);
         if (player.plays()) require(!enter(player).result, "{} plays on after the end", player.name);
+        if (!player.isInRoom()) outsideSinceReady.insert(&player);
     }
     if (!match) return;
-    for (Side& side : match->sides) side.hasStopped = side.hasStarted && !side.player->plays();
+    for (Side& side : match->sides) {
+        side.hasStopped = side.hasStarted && !side.player->plays();
+        if (!side.result && side.player->isInRoom() && side.player->state().watcher &&
+            !outsideSinceReady.contains(side.player)) {
+            side.watchedOwnGame = true;
+        }
+    }
     Player& one = *match->sides[0].player;
     Player& other = *match->sides[1].player;
     if (one.isPresent() && other.isPresent() && rivalOf(one) == &other && rivalOf(other) == &one) {
@@ -158,14 +174,10 @@ bool Referee::isMatchBroken() {
 }
 
 void Referee::judge() {
-    const std::string results = describe(match->sides[0]) + ", " + describe(match->sides[1]);
-    if (resultsAgree(*match)) {
-        ++journal.tally["results: agree"];
-    } else {
-        const std::optional<std::string> name = knownDifference(*match);
-        require(name.has_value(), "the results differ: {}", results);
-        ++journal.tally["results: differ by design, " + name.value_or("")];
-        journal.note("--- {}: {}", name.value_or(""), results);
+    const std::string verdict = verdictOn(*match);
+    ++journal.tally["results: " + verdict];
+    if (!resultsAgree(*match)) {
+        journal.note("--- {}: {}, {}", verdict, describe(match->sides[0]), describe(match->sides[1]));
     }
     ++journal.tally["ends: " + kindOfEnd(*match)];
     ++gamesJudged;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "tests/soak/runner/Match.h"
 
@@ -27,9 +28,15 @@ public:
     // A second game must not start before the last one is judged.
     bool allowsReady(Player& player);
 
-    void onReady(Player& player) { intendedRivals[&player] = rivalOf(player); }
+    void onReady(Player& player) {
+        intendedRivals[&player] = rivalOf(player);
+        outsideSinceReady.erase(&player);
+    }
     void onFrame(Player& player, Line::Fate fate, Topic topic);
     void onResult(Player& player, GameResult result, Cause cause);
+    // The player has pressed the exit button or failed to come back, by that deed. A game that has stopped
+    // there without a result stopped by it.
+    void onDeparture(Player& player, Cause deed);
     // It has heard its own arrival and is outside the room all the same.
     void onSentOut(Player& player);
     // A game that was running there is lost, whether by the resignation that was under way or by the stake
@@ -56,6 +63,8 @@ private:
     std::deque<Player>& players;
     std::map<const Player*, Purse> books;
     std::map<const Player*, Player*> intendedRivals;
+    // Whoever has been seen out of the room since its last Ready can only watch the game that began on it.
+    std::set<const Player*> outsideSinceReady;
 };
 
 }  // namespace soak

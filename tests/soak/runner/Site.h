@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include <asio/io_context.hpp>
 
@@ -13,6 +14,9 @@
 
 namespace soak {
 
+// The loopback address of the line with that number.
+std::string hostOf(int line);
+
 struct Site {
     explicit Site(Journal& journal) : journal(journal) {}
 
@@ -21,11 +25,16 @@ struct Site {
                std::chrono::milliseconds(journal.frame * 1000 / kFramesPerSecond);
     }
 
+    // Picks for each role a port that is free at the addresses of all `lines`. Another program's
+    // connections from one of those addresses can hold any port there, so a port taken at one is left for
+    // another. Nothing else depends on the numbers, so a seed repeats all the same.
+    void choosePorts(int lines);
+
     Journal& journal;
     const RoomService::Server::Settings settings{};
     const RoomService::Tls::Context tls = RoomService::Server::makeServerContext(settings);
     asio::io_context io{1};
-    // By role. The first line finds free ones, and the others take the same on their own addresses.
+    // By role, the same on each line's own address.
     std::array<int, 3> ports{};
     std::optional<RoomService::Server::Service> service;
 };

@@ -58,6 +58,15 @@ Topic topicOf(const Wire::Message& message) {
     return topic == Topic::Join && response->returnCode != ErrorCode::Ok ? Topic::Refusal : topic;
 }
 
+int actorOf(const Wire::Message& message) {
+    const Common::Dictionary* parameters = nullptr;
+    if (const auto* event = std::get_if<Transport::EventData>(&message)) parameters = &event->parameters;
+    if (const auto* response = std::get_if<Transport::OperationResponse>(&message)) {
+        if (topicOf(message) == Topic::Join) parameters = &response->parameters;
+    }
+    return parameters ? parameters->get<int>(ParameterCode::ActorNumber) : 0;
+}
+
 std::string_view nameOf(Topic topic) {
     static constexpr std::array kNames{"Ready",
                                        "move",

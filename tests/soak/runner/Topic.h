@@ -34,6 +34,9 @@ enum class Topic {
 };
 
 Topic topicOf(const RoomService::Wire::Message& message);
+// The number in the room of the player whom an event is about or from, or the one that a join gave the
+// device; 0 for other messages.
+int actorOf(const RoomService::Wire::Message& message);
 std::string_view nameOf(Topic topic);
 
 inline bool isGameEvent(Topic topic) {

@@ -14,37 +14,18 @@ constexpr double kLongestSlice = 0.5;
 // A resignation stores its settlement and a little more, so higher counts fall after the whole of it.
 constexpr int kMostWritesBeforeKill = 4;
 
-bool canLeadTo(Cause cause, GameResult result) {
-    switch (cause) {
-        case Cause::None: return false;
-        case Cause::Move: return result != GameResult::Lose;
-        case Cause::AcceptedDraw: return result == GameResult::Draw;
-        default: return result == GameResult::Lose;
-    }
-}
-
-// An input is followed by a frame, in which a clock can run out as well.
-Cause explain(Player& player, GameResult result, Cause deed) {
-    const auto heard = [&](Topic topic) { return player.justHeard.contains(topic); };
-    if (canLeadTo(deed, result) && (deed != Cause::Background || !player.isInRoom())) return deed;
-    if (heard(Topic::Refusal)) return Cause::RejoinRefused;
-    if (result == GameResult::Lose && !player.isInRoom()) return Cause::CutOffOnTheClock;
-    if (heard(Topic::Move) || heard(Topic::Resignation) || heard(Topic::DrawAnswer) || heard(Topic::Result)) {
-        return Cause::Told;
-    }
-    // A departure in the same frame may be a watcher's, and the rival's own can only make this side win.
-    return heard(Topic::Departure) && result == GameResult::Win ? Cause::RivalLeft : Cause::Clock;
-}
-
 }  // namespace
 
 World::World(const DeviceSettings& settings, int playerCount)
     : journal(settings.verbose), chance(settings.seed) {
+    site.choosePorts(playerCount);
     for (int number = 0; number < playerCount; ++number) {
         DeviceSettings own = settings;
         own.seed = settings.seed * playerCount + number;
         Player& player = players.emplace_back(site, number, own);
-        player.line.onFrame = [this, &player](Line::Fate fate, Topic topic) { onFrame(player, fate, topic); };
+        player.line.onFrame = [this, &player](Line::Fate fate, Topic topic, int actor) {
+            onFrame(player, fate, topic, actor);
+        };
         player.line.onForward = [this, &player](Direction direction, Topic topic, bool endsGame) {
             faults.consider(player, direction, topic, endsGame);
         };
@@ -52,9 +33,13 @@ World::World(const DeviceSettings& settings, int playerCount)
     for (Player& player : players) pump(player, Cause::None);
 }
 
-void World::onFrame(Player& player, Line::Fate fate, Topic topic) {
+void World::onFrame(Player& player, Line::Fate fate, Topic topic, int actor) {
     if (topic == Topic::Other || topic == Topic::Login) return;
-    if (fate == Line::Fate::Delivered) player.justHeard.insert(topic);
+    if (fate == Line::Fate::Delivered) {
+        player.justHeard.insert(topic);
+        if (topic == Topic::Departure) player.departuresHeard.insert(actor);
+        if (topic == Topic::Join) player.actor = actor;
+    }
     if (fate == Line::Fate::Lost && isGameEvent(topic))
         ++journal.tally[fmt::format("lost events: {}", nameOf(topic))];
     if (topic != Topic::Properties) {
@@ -67,14 +52,24 @@ void World::onFrame(Player& player, Line::Fate fate, Topic topic) {
 void World::pump(Player& player, Cause cause) {
     if (player.isInBackground()) return;
     const DeviceTraffic& traffic = player.pump();
-    for (const int number : traffic.results) {
-        const auto result = static_cast<GameResult>(number);
-        referee.onResult(player, result, explain(player, result, cause));
+    if (!traffic.results.empty()) {
+        const Side* side = referee.match ? referee.match->sideOf(player) : nullptr;
+        const Player* rival = side ? referee.match->rivalOf(*side).player : referee.rivalOf(player);
+        const Hearing heard{player.justHeard, rival && player.departuresHeard.contains(rival->actor),
+                            player.isInRoom()};
+        for (const int number : traffic.results) {
+            const auto result = static_cast<GameResult>(number);
+            referee.onResult(player, result, causeOfEnd(result, cause, heard));
+        }
+    }
+    const Cause departure = player.justHeard.contains(Topic::Refusal) ? Cause::RejoinRefused : cause;
+    if (departure == Cause::Left || departure == Cause::StayedOffline || departure == Cause::RejoinRefused) {
+        referee.onDeparture(player, departure);
     }
     if (player.justHeard.contains(Topic::Arrival) && !player.isInRoom()) {
         referee.onSentOut(player);
     }
-    if (player.line.isLevelWith(traffic)) player.justHeard.clear();
+    if (player.line.isLevelWith(traffic)) player.forgetHeard();
 }
 
 void World::perform(Player& player, const std::string& deed, const std::vector<std::string>& commands,
@@ -113,7 +108,7 @@ void World::pass(double seconds) {
         for (Player& player : players) {
             // The lines are level, so all that was delivered has been read in an earlier frame, and an end
             // from now on is not down to it.
-            if (!player.isInBackground()) player.justHeard.clear();
+            if (!player.isInBackground()) player.forgetHeard();
             player.runUntil(journal.frame);
             pump(player, Cause::None);
         }

@@ -37,7 +37,7 @@ public:
     Referee referee{journal, players};
 
 private:
-    void onFrame(Player& player, Line::Fate fate, Topic topic);
+    void onFrame(Player& player, Line::Fate fate, Topic topic, int actor);
     void pump(Player& player, Cause cause);
     void awaitLevelLines();
 };

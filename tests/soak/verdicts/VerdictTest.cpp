@@ -1,0 +1,130 @@
+// The referee's verdict on small games written out by hand: the differences that no device can tell apart
+// pass under their names, and those that a device could have avoided fail.
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "tests/soak/runner/Match.h"
+
+namespace soak {
+namespace {
+
+using enum GameResult;
+
+Side started(const char* name) {
+    return {.name = name, .hasStarted = true};
+}
+
+Side ended(const char* name, GameResult result, Cause cause) {
+    Side side = started(name);
+    side.hasSeenMove = true;
+    side.hasStopped = true;
+    side.result = result;
+    side.cause = cause;
+    return side;
+}
+
+// It saw no move, and its device stopped the game without a result.
+Side stoppedAtStart(const char* name, Cause deed) {
+    Side side = started(name);
+    side.hasStopped = true;
+    side.stoppedBy = deed;
+    return side;
+}
+
+Side wonOnTimeAfterTrouble(const char* name) {
+    Side side = ended(name, Win, Cause::Clock);
+    side.followedTrouble = true;
+    return side;
+}
+
+Side endedOnHearing(const char* name, GameResult result, const Hearing& heard) {
+    return ended(name, result, causeOfEnd(result, Cause::None, heard));
+}
+
+struct Game {
+    const char* name;  // What it shows.
+    std::function<Match()> record;
+    const char* verdict;  // Null for a failure.
+};
+
+const Game kGames[] = {
+    {"AnExitDuringTheStartLostOnTheLineAgainstAWinOnTheClockIsBeforeTheFirstMove",
+     [] {
+         return Match{{stoppedAtStart("Ann", Cause::Left), wonOnTimeAfterTrouble("Bob")}};
+     },
+     "differ by design, before the first move"},
+    {"ARejoinRefusedDuringTheStartAgainstAWinOnTheClockIsBeforeTheFirstMove",
+     [] {
+         return Match{{stoppedAtStart("Ann", Cause::RejoinRefused), wonOnTimeAfterTrouble("Bob")}};
+     },
+     "differ by design, before the first move"},
+    {"ADeviceThatDropsItsGameUnpaidOnItsReturnFails",
+     [] {
+         return Match{{stoppedAtStart("Ann", Cause::None), wonOnTimeAfterTrouble("Bob")}};
+     },
+     nullptr},
+
+    {"ASeatLeftAtTheStartAgainstAWinByThatSeatIsBeforeTheFirstMove",
+     [] {
+         return Match{
+             {stoppedAtStart("Ann", Cause::Left), endedOnHearing("Bob", Win, {.ofRivalsDeparture = true})}};
+     },
+     "differ by design, before the first move"},
+    {"ADeviceThatPutsItselfAmongTheWatchersOfItsOwnGameFails",
+     [] {
+         Side watcher = stoppedAtStart("Ann", Cause::None);
+         watcher.watchedOwnGame = true;
+         return Match{{watcher, endedOnHearing("Bob", Win, {.ofRivalsDeparture = true})}};
+     },
+     nullptr},
+
+    {"TwoResignationsAtOnceCross",
+     [] {
+         return Match{{ended("Ann", Lose, Cause::Resigned), ended("Bob", Lose, Cause::Resigned)}};
+     },
+     "differ by design, two ends cross"},
+    {"ALeaveAndALossOnTimeWithAWatchersDepartureCross",
+     [] {
+         return Match{
+             {ended("Ann", Lose, Cause::Left), endedOnHearing("Bob", Lose, {.topics = {Topic::Departure}})}};
+     },
+     "differ by design, two ends cross"},
+    {"ADeviceThatSettlesALossOnItsRivalsDepartureFails",
+     [] {
+         return Match{
+             {ended("Ann", Lose, Cause::Left),
+              endedOnHearing("Bob", Lose, {.topics = {Topic::Departure}, .ofRivalsDeparture = true})}};
+     },
+     nullptr},
+    {"ADrawOnTheSeatOfOneWhoLeftWithTheOfferOpenIsAnUnheardEnd",
+     [] {
+         return Match{
+             {ended("Ann", Lose, Cause::Left),
+              endedOnHearing("Bob", Draw, {.topics = {Topic::Departure}, .ofRivalsDeparture = true})}};
+     },
+     "differ by design, unheard end"},
+    {"AMateAgrees",
+     [] {
+         return Match{{ended("Ann", Win, Cause::Move), ended("Bob", Lose, Cause::Told)}};
+     },
+     "agree"},
+};
+
+class Verdict : public testing::TestWithParam<Game> {};
+
+TEST_P(Verdict, NamesWhatNoDeviceCanTellApartAndFailsTheRest) {
+    const Game& game = GetParam();
+    if (game.verdict) {
+        EXPECT_EQ(verdictOn(game.record()), game.verdict);
+    } else {
+        EXPECT_THROW(verdictOn(game.record()), std::runtime_error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SoakReferee, Verdict, testing::ValuesIn(kGames),
+                         [](const testing::TestParamInfo<Game>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace soak
