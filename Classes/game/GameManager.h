@@ -358,6 +358,9 @@ private:
     // For a game that ends here unpaid. A settlement releases the stake in its own transaction.
     void releaseStake();
     static void storeStake(const std::string& holder, std::int64_t heldSince, Change stake);
+    // The one writer of the time under `holder` that signs a held stake: positive while a game at stake
+    // runs, -1 when none. It leaves `timeEnterBackground` alone, whose charge counts from going away.
+    static void setTimeEnterBackground(const std::string& holder, std::int64_t seconds);
 
     // Rewards.
     void creditCard(const engine::HttpResponse& response,

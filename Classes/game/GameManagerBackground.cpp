@@ -68,9 +68,13 @@ void GameManager::releaseStake() {
 
 void GameManager::storeStake(const std::string& holder, std::int64_t heldSince, Change stake) {
     const CrossPlatform::Batch batch;
-    CrossPlatform::setLongLongForKey(holder + stored::kTimeEnterBackground, heldSince);
+    setTimeEnterBackground(holder, heldSince);
     CrossPlatform::setIntForKey(holder + stored::kLastBetMoney, stake.money);
     CrossPlatform::setIntForKey(holder + stored::kLastBetExp, stake.exp);
+}
+
+void GameManager::setTimeEnterBackground(const std::string& holder, std::int64_t seconds) {
+    CrossPlatform::setLongLongForKey(holder + stored::kTimeEnterBackground, seconds);
 }
 
 // What a game that this device left unfinished costs.
