@@ -33,18 +33,22 @@ void GameManager::applicationEnterForeground() {
 
 void GameManager::chargeAbsence(std::int64_t seconds) {
     const bool usedUpMove = panel().myTurn && static_cast<float>(seconds) >= panel().getMyCountdown();
-    if (!usedUpMove && seconds < panel().getTurnTime()) {
-        // A pending rejoin charges all the time since the connection broke.
-        if (visit.catchUp != CatchUp::Away) chargeTimeAway(seconds);
-        return;
+    // A pending rejoin charges all the time since the connection broke. A start that is still pending
+    // would set the clocks going afresh when it ends, as if the time away had not passed.
+    if (visit.catchUp != CatchUp::Away) {
+        if (!panel().running) panel().startGame();
+        chargeTimeAway(seconds);
     }
+    if (!usedUpMove && seconds < panel().getTurnTime()) return;
 
-    // What came meanwhile is heard first: a rival who has resigned or run out of time has lost already.
+    // What came meanwhile is heard first, by clocks that count the time away: a rival who has resigned or
+    // run out of time has lost already, and one who claims the win on this side's clock is right, whatever
+    // follows the claim, such as its departure.
     const int round = countRound;
     network().run();
-    if (!isPlaying || countRound != round) return;
-    endGame(GameResult::Lose);
-    if (inactiveResult == GameResult::Lose) leaveRoom();
+    if (countRound == round && isPlaying) endGame(GameResult::Lose);
+    // A stay that cost the game costs the seat, unless a next game has begun meanwhile.
+    if (countRound != round && !isPlaying && inactiveResult == GameResult::Lose) leaveRoom();
 }
 
 // While an online game runs here, the store holds what its worst end still possible costs, with a positive

@@ -42,10 +42,14 @@ Device& Match::joinAsWatcher(const std::string& name) {
     return watcher;
 }
 
-void Match::startGame() {
+void Match::pressReady() {
     ann->press("LABEL_READY");
     bob->press("LABEL_READY");
     await([&] { return ann->state().playing && bob->state().playing; });
+}
+
+void Match::startGame() {
+    pressReady();
     pass(3);
 }
 

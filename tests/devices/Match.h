@@ -19,6 +19,8 @@ protected:
 
     // `choices` are buttons of the create-room dialog; `gameType` is the stored number.
     void sitDown(const std::vector<std::string>& choices = {}, const std::string& gameType = "1");
+    // Returns as the game begins, in the seconds before the clocks run.
+    void pressReady();
     // Returns when the clocks run.
     void startGame();
     void begin(const std::string& moves = "");

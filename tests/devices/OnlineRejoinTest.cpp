@@ -1,5 +1,7 @@
 // Broken connections and minimised windows in mid-game.
 
+#include <string>
+
 #include "RoomClient/State.h"
 #include "tests/devices/Match.h"
 
@@ -201,6 +203,18 @@ TEST_F(OnlineRejoin, AClockThatRanOutWhileAwayStillLosesWhenTheWinnerLeavesRight
     expectLost(*bob);
 }
 
+// Bob is minimised during the start, before his clocks run. His time counts all the same.
+TEST_F(OnlineRejoin, AShortAbsenceDuringTheStartCostsTimeAllTheSame) {
+    sitDown();
+    pressReady();
+    bob->background();
+    bob->step(30);
+    bob->foreground();
+    bob->step(3);
+    EXPECT_TRUE(bob->state().playing);
+    EXPECT_TRUE(bob->state().showsText("14':2")) << bob->state();
+}
+
 TEST_F(OnlineRejoin, ARivalWhoConcededAndLeftMeanwhileStillPaysTheWinner) {
     begin("a3a4 a6a5");
     ann->step(61);
@@ -239,5 +253,40 @@ TEST_F(OnlineRejoin, TheTimeAwayCountsFromTheFirstDrop) {
     await([&] { return !bob->state().showsText("14':4"); });
     EXPECT_TRUE(bob->state().showsText("14':1")) << bob->state();
 }
+
+// Bob stays minimised until his time is up. Ann wins on his clock and leaves, and he hears both at once as
+// he comes back, before his absence is charged: by his clock, which counts the time away, her claim is right,
+// and her empty seat then wins him nothing.
+struct LongAbsence {
+    const char* name;
+    bool clocksRun;         // Else he goes in the two seconds of the start.
+    const char* opening;    // Before he goes.
+    const char* meanwhile;  // Ann's move while he is away.
+};
+
+class OnlineLongAbsence : public Match, public testing::WithParamInterface<LongAbsence> {};
+
+TEST_P(OnlineLongAbsence, LosesTheGameThatTheRivalWonOnTheClockAndLeftMeanwhile) {
+    const LongAbsence& absence = GetParam();
+    sitDown();
+    absence.clocksRun ? startGame() : pressReady();
+    play(absence.opening);
+    bob->background();
+    if (*absence.meanwhile != 0) tapMove(*ann, absence.meanwhile);
+    while (ann->state().playing) ann->step(1);
+    expectWon(*ann);
+    ann->press("LABEL_EXIT");
+    awaitLobby(*ann);
+    bob->step(70);
+    bob->foreground();
+    await([&] { return !bob->state().playing; });
+    expectLost(*bob);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnlineLongAbsence,
+                         testing::Values(LongAbsence{"OnHisTurn", true, "a3a4", ""},
+                                         LongAbsence{"OnHerTurn", true, "a3a4 a6a5", "c3c4"},
+                                         LongAbsence{"FromTheStart", false, "", "a3a4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
