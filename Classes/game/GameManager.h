@@ -111,6 +111,8 @@ public:
     bool checkKickOutRoom();
     // Whether the local player would lose a game by leaving now.
     bool hasGameAtStake() const;
+    // The rival's clock here has run out, and only waits for a move that may still be on its way.
+    bool hasRivalTimeRunOut() const;
     // Leaves the room and the match screens. False when there was no connection to say so on.
     bool leaveRoom();
     // The exit button: loses a game at stake, leaves, and waits for the service to confirm it.

@@ -242,7 +242,9 @@ void GameManager::onOtherLeaveRoom(int actor, bool isInactive) {
 
     std::string notice;
     myReady = rivalReady = false;
-    if (isPlaying && !board().logicManager.bookmark.marks.empty()) {
+    // Before the first move too, a rival whose time is up here has lost: the clocks only waited for a move
+    // that may have been on its way, and none can come now.
+    if (isPlaying && (!board().logicManager.bookmark.marks.empty() || hasRivalTimeRunOut())) {
         notice = ZLocalizedString("MESSAGE_OPPONENT_LEAVING");
         endGame(isBottomPlayer(actor) ? GameResult::Lose : GameResult::Win);
     } else if (isPlaying && visit.mayHaveLostDrawAnswer &&
@@ -280,6 +282,12 @@ void GameManager::seatNewPair() {
     panel().setRivalWin(0);
     panel().resetGame();
     board().initGame(isMyFirstTurn);
+}
+
+bool GameManager::hasRivalTimeRunOut() const {
+    const GUIControl& control = panel();
+    return control.running && !control.myTurn && !distrustsClocks() &&
+           std::min(control.getRivalTime(), control.getRivalCountdown()) <= 0;
 }
 
 bool GameManager::checkKickOutRoom() {

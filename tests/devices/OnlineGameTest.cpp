@@ -112,6 +112,25 @@ TEST_F(OnlineGame, AClockThatRunsOutLosesOnBothDevicesAndAnEarlyReadyIsKept) {
     await([&] { return ann->state().playing && bob->state().playing; });
 }
 
+// Her clock has run out before the first move, and his waits a moment longer for a move that may be on
+// its way. She leaves in that moment, and the game is still his.
+TEST_F(OnlineGame, AClockRunOutBeforeTheFirstMoveWinsThoughTheLoserLeavesWhileTheRivalWaits) {
+    sitDown({"10 s"});
+    startGame();
+    ann->step(11);
+    expectLost(*ann);
+    say(*ann, "bye");
+    awaitText(*bob, "bye");
+    bob->step(10);
+    EXPECT_TRUE(bob->state().playing) << "a late move could still come";
+
+    ann->press("LABEL_EXIT");
+    awaitMessage(*bob, "MESSAGE_WAITING_FOR_OPPONENT");
+    expectMessage(*bob, "MESSAGE_OPPONENT_LEAVING");
+    expectWon(*bob);
+    expectLost(*ann);
+}
+
 TEST_F(OnlineGame, LeavingLosesAGameWithAMoveAndVoidsTheRivalsGameBeforeTheFirst) {
     begin();
     confirm(*bob, "LABEL_EXIT");
