@@ -57,14 +57,23 @@ bool isOnBoardAlready(const BoardSnapshot& snapshot) {
 
 void GameManager::onOwnReturn() {
     logging::debug("time rejoin {}", timeRejoin);
+    // This line may have broken while it waited for a state, which is lost now. With nobody there to send
+    // another, what the rival said before the break is all there is to hear, and it came before the time
+    // away; it is no sign that the rival is back. A rival who is there answers this return with a state
+    // that covers it.
+    visit.catchUp = CatchUp::Waiting;
+    if (isAway(rivalPlayer->number)) {
+        finishCatchingUp(CatchUp::Alone);
+        if (isPlaying) visit.catchUp = CatchUp::Alone;
+    }
+    visit.heardWhileWaiting.clear();
+    visit.timeWaiting = 0;
+
     if (timeRejoin > 0 && isPlaying && panel().isShown()) {
         chargeTimeAway(GameUtility::getClientTime() - timeRejoin);
         panel().running = true;
     }
     timeRejoin = -1;
-    visit.catchUp = isAway(rivalPlayer->number) ? CatchUp::Alone : CatchUp::Waiting;
-    visit.heardWhileWaiting.clear();
-    visit.timeWaiting = 0;
 }
 
 void GameManager::chargeTimeAway(std::int64_t seconds) {
