@@ -43,6 +43,12 @@ bool isFromReserve(int descriptor) {
 
 }  // namespace
 
+bool descriptorsAreScarce(int descriptor) {
+    rlimit limit{};
+    return getrlimit(RLIMIT_NOFILE, &limit) == 0 &&
+           static_cast<rlim_t>(descriptor) >= limit.rlim_cur - limit.rlim_cur / 4;
+}
+
 Listener::Listener(asio::io_context& io, const asio::ip::address& address, int port, Accepted accepted)
     : acceptor(io), pause(io), accepted(std::move(accepted)) {
     try {

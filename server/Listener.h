@@ -10,6 +10,10 @@
 
 namespace RoomService::Server {
 
+// Whether the process is in the last quarter of the file descriptors that it may open, as the newest,
+// `descriptor`, shows: those are kept for addresses that hold few connections.
+bool descriptorsAreScarce(int descriptor);
+
 class Listener {
 public:
     using Accepted = std::function<void(asio::ip::tcp::socket)>;

@@ -18,10 +18,10 @@ public:
         rooms.append(name, std::move(properties));
     }
 
-    std::string frame(EventCode code) && {
+    Wire::SharedFrame frame(EventCode code) && {
         Transport::EventData event{code};
         event.parameters.put(ParameterCode::RoomTable, std::move(rooms));
-        return frameOf(std::move(event));
+        return std::make_shared<const std::string>(frameOf(std::move(event)));
     }
 
 private:
@@ -36,12 +36,15 @@ private:
 void Lobby::add(Session& member) {
     members.insert(&member);
     member.lobby = this;
-    RoomTable table;
-    for (const auto& [serial, listing] : listingsBySerial) {
-        if (table.isFull()) break;
-        if (!listing.shown.empty()) table.add(listing.room->name, listing.shown);
+    if (!fullList) {
+        RoomTable table;
+        for (const auto& [serial, listing] : listingsBySerial) {
+            if (table.isFull()) break;
+            if (!listing.shown.empty()) table.add(listing.room->name, listing.shown);
+        }
+        fullList = std::move(table).frame(EventCode::RoomList);
     }
-    member.outlet.send(std::move(table).frame(EventCode::RoomList));
+    member.outlet.sendShared(fullList);
 }
 
 void Lobby::remove(Session& member) {
@@ -70,6 +73,7 @@ void Lobby::show(Listing& listing, Hashtable shown, int playerCount) {
     if (shown == listing.shown) return;
 
     const Hashtable before = std::exchange(listing.shown, std::move(shown));
+    fullList = nullptr;
     if (members.empty()) return;
 
     // A client merges a change into what it has, so a property that is gone must be named.
@@ -90,8 +94,8 @@ void Lobby::sendChanges() {
             auto change = unsentChanges.extract(unsentChanges.begin());
             table.add(change.key(), std::move(change.mapped()));
         }
-        const std::string frame = std::move(table).frame(EventCode::RoomListUpdate);
-        for (const Session* member : members) member->outlet.send(frame);
+        const Wire::SharedFrame frame = std::move(table).frame(EventCode::RoomListUpdate);
+        for (const Session* member : members) member->outlet.sendShared(frame);
     }
 }
 

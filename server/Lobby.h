@@ -51,6 +51,8 @@ private:
     std::unordered_set<Session*> members;
     std::map<std::uint64_t, Listing> listingsBySerial;
     std::map<JString, Hashtable> unsentChanges;
+    // The list that a newcomer gets, made once for all who come before it changes.
+    Wire::SharedFrame fullList;
     int roomPlayerCount = 0;
 };
 

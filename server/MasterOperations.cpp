@@ -58,7 +58,7 @@ void Realm::joinLobby(Session& session, const Request& request) {
 void Realm::announceRoom(Session& session, const Request& request) {
     JString name = request.name(ParameterCode::RoomName);
     if (name.empty()) name = Transport::toHex(Transport::randomKey()).substr(0, kMadeUpNameLength);
-    Room announced(name, ++roomsMade, readLobbyId(request), session.identity.userId,
+    Room announced(name, ++roomsMade, readLobbyId(request), session.identity.userId, session.address,
                    readRoomOptions(request));
     if (const auto objection = announced.objectionTo(session.identity, {})) throw Refusal(*objection);
 
@@ -68,10 +68,10 @@ void Realm::announceRoom(Session& session, const Request& request) {
                 ErrorCode::NameTaken, "a room of that name exists");
         erase(*namesake);
     }
-    require(roomsHeldBy(announced.creator) < site.settings.roomsPerUser, ErrorCode::TooManyRooms,
-            "this user holds as many rooms as it may");
     require(site.roomCount < site.settings.maxRooms, ErrorCode::ServerFull,
             "the server has no space for more rooms");
+    require(site.ledger.mayTake(Holding::Rooms, session.address, site.roomCount, site.settings.maxRooms),
+            ErrorCode::TooManyRooms, "this address holds as many rooms as it may");
     ++site.roomCount;
     promiseSeat(rooms.emplace(name, std::move(announced)).first->second, session, request);
 }

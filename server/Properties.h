@@ -7,7 +7,7 @@ namespace RoomService::Server {
 
 // The answer to a join holds every player's properties, so these two together must fit into one frame.
 inline constexpr std::size_t kMaxSeats = 48;
-inline constexpr std::size_t kMaxPropertyWeight = 80 << 10;
+inline constexpr std::size_t kMaxPropertyWeight = 64 << 10;
 // What a room shows in the lobby goes to everybody there.
 inline constexpr std::size_t kMaxListingWeight = 2 << 10;
 

@@ -65,16 +65,11 @@ void Realm::countHolding(const Room& room, bool isHeld) {
     if (isHeld == heldRooms.contains(&room)) return;
     if (isHeld) {
         heldRooms.insert(&room);
-        ++roomsHeld[room.creator];
+        site.ledger.take(Holding::Rooms, room.creatorSource);
     } else {
         heldRooms.erase(&room);
-        if (--roomsHeld[room.creator] == 0) roomsHeld.erase(room.creator);
+        site.ledger.give(Holding::Rooms, room.creatorSource);
     }
-}
-
-int Realm::roomsHeldBy(const JString& userId) const {
-    const auto found = roomsHeld.find(userId);
-    return found == roomsHeld.end() ? 0 : found->second;
 }
 
 Room* Realm::findRoom(const JString& name) {
@@ -117,11 +112,14 @@ JoinMode Realm::readJoinMode(const Request& request) {
 
 void Realm::sendStatistics() {
     if (onMaster.empty()) return;
-    const std::string app = frameOf(EventData{EventCode::AppStats, appStatistics()});
-    const std::string byLobby = frameOf(EventData{EventCode::LobbyStats, lobbyStatistics()});
+    const auto shared = [](const Dictionary& statistics, EventCode code) {
+        return std::make_shared<const std::string>(frameOf(EventData{code, statistics}));
+    };
+    const Wire::SharedFrame app = shared(appStatistics(), EventCode::AppStats);
+    const Wire::SharedFrame byLobby = shared(lobbyStatistics(), EventCode::LobbyStats);
     for (const Session* session : onMaster) {
-        session->outlet.send(app);
-        if (session->wantsLobbyStats) session->outlet.send(byLobby);
+        session->outlet.sendShared(app);
+        if (session->wantsLobbyStats) session->outlet.sendShared(byLobby);
     }
 }
 

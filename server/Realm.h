@@ -8,14 +8,15 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "server/AddressLedger.h"
 #include "server/Room.h"
-#include "server/Settings.h"
 
 namespace RoomService::Server {
 
 // What the realms of one server have in common.
 struct Site {
     Settings settings;
+    AddressLedger ledger{settings.perAddress};
     int masterPort = 0;
     int gamePort = 0;
     int roomCount = 0;
@@ -57,9 +58,8 @@ private:
     // After every change to a room: brings its listing up to date, or ends it when it is over.
     void settle(Room& room, Time now);
     void erase(Room& room);
-    // Keeps the count of the rooms that each user id holds, the ones that it may not make more of.
+    // Keeps the count of the rooms that each source address holds, the ones that it may not make more of.
     void countHolding(const Room& room, bool isHeld);
-    int roomsHeldBy(const JString& userId) const;
     Dictionary appStatistics() const;
     Dictionary lobbyStatistics() const;
 
@@ -70,7 +70,6 @@ private:
     std::unordered_map<JString, Room> rooms;
     std::unordered_set<Room*> expiringRooms;  // So that a tick need not visit every room.
     std::unordered_set<const Room*> heldRooms;
-    std::unordered_map<JString, int> roomsHeld;  // By user id.
     std::uint64_t roomsMade = 0;
 };
 

@@ -31,11 +31,13 @@ struct Actor {
 
 class Room {
 public:
-    Room(JString name, std::uint64_t serial, LobbyId lobby, JString creator, RoomOptions options)
+    Room(JString name, std::uint64_t serial, LobbyId lobby, JString creator, SourceAddress creatorSource,
+         RoomOptions options)
         : name(std::move(name)),
           serial(serial),
           lobby(std::move(lobby)),
           creator(std::move(creator)),
+          creatorSource(std::move(creatorSource)),
           options(std::move(options)) {}
 
     bool isCreated() const { return lastActorNumber > 0; }
@@ -78,6 +80,8 @@ public:
     const std::uint64_t serial;
     const LobbyId lobby;
     const JString creator;  // A user id.
+    // Where the connection that announced the room came from: the address that the room counts against.
+    const SourceAddress creatorSource;
 
 private:
     struct Promise {

@@ -81,6 +81,7 @@ private:
     void onEnded(Link::Ending) override { finish(); }
 
     void send(std::string_view frame) override { link->send(frame); }
+    void sendShared(const Wire::SharedFrame& frame) override { link->send(frame); }
 
     void hangUp() override {
         link->flush();
@@ -143,17 +144,19 @@ struct RoomServer::Impl {
         return listeners.emplace_back(io, listenAddress, port, accepted).port();
     }
 
+    // A connection that its address may not open is closed before its handshake costs anything.
     void admit(Role role, tcp::socket socket) {
         asio::error_code error;
         const tcp::endpoint reached = socket.local_endpoint(error);
         if (error) return;
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error) return;
+        std::string source = sourceOf(peer.address());
+        if (!service->admits(source, now(), descriptorsAreScarce(socket.native_handle()))) return;
         const std::string host = settings.publicHost.empty()
                                      ? Transport::unmapped(reached.address()).to_string()
                                      : settings.publicHost;
-        connections
-            .emplace_front(*service, connections, role, std::move(socket), host, sourceOf(peer.address()))
+        connections.emplace_front(*service, connections, role, std::move(socket), host, std::move(source))
             .start(connections.begin(), tls.get());
     }
 

@@ -38,24 +38,40 @@ void refuseWhatIsNotOffered(const Request& request) {
 }  // namespace
 
 Service::Service(const Settings& settings, int masterPort, int gamePort)
-    : site{settings, masterPort, gamePort} {}
+    : site{.settings = settings, .masterPort = masterPort, .gamePort = gamePort} {}
+
+bool Service::admits(const SourceAddress& source, Time now, bool scarce) {
+    return site.ledger.admitsConnection(source, now, scarce);
+}
 
 void Service::open(Session& session, Time now) {
     session.credit = site.settings.requestBurst;
     session.lastRefill = now;
+    session.lastHeard = now;
+    sessions.insert(&session);
+    site.ledger.take(Holding::Connections, session.address);
     authenticationDeadlines[&session] = now + site.settings.timeToAuthenticate;
 }
 
 void Service::close(Session& session, Time now) {
+    sessions.erase(&session);
+    site.ledger.give(Holding::Connections, session.address);
     authenticationDeadlines.erase(&session);
     if (session.realm == nullptr) return;
     session.realm->remove(session, now);
+    site.ledger.give(Holding::Players, session.address);
     if (--sessionsByPlayer[session.identity.key] == 0) sessionsByPlayer.erase(session.identity.key);
 }
 
 void Service::tick(Time now) {
     for (const auto& [session, deadline] : authenticationDeadlines) {
         if (deadline <= now) session->dismiss("it took too long to authenticate");
+    }
+    // Seldom, since it visits every session.
+    if (nextSweep <= now) {
+        nextSweep = now + std::min<std::chrono::milliseconds>(std::chrono::seconds(1), site.settings.longestSilence / 4);
+        endSilentSessions(now);
+        site.ledger.forgetIdle(now);
     }
     const bool statisticsAreDue = nextStatistics <= now;
     if (statisticsAreDue) nextStatistics = now + site.settings.statisticsInterval;
@@ -66,8 +82,17 @@ void Service::tick(Time now) {
     std::erase_if(realms, [](const auto& entry) { return entry.second.isUnused(); });
 }
 
+// A seat is left to the rules of its room.
+void Service::endSilentSessions(Time now) {
+    for (Session* session : sessions) {
+        if (session->room == nullptr && now - session->lastHeard >= site.settings.longestSilence)
+            session->dismiss("it has been silent for too long");
+    }
+}
+
 void Service::receive(Session& session, std::string_view body, Time now) {
     if (session.dismissed) return;
+    session.lastHeard = now;
     if (!charge(session, body.size(), now)) return session.dismiss("it floods");
     const auto message = Wire::decode(body, Wire::kToServer);
     if (!message) return session.dismiss("it sent rubbish");
@@ -126,7 +151,7 @@ void Service::authenticate(Session& session, const Request& request) {
     const bool wantsLobbyStats =
         request.optional<bool>(ParameterCode::WantsLobbyStats) ||
         request.optional<Dictionary>(ParameterCode::CustomInitData).get<bool>(ParameterCode::WantsLobbyStats);
-    require(hasSpaceFor(session.identity.key), ErrorCode::ServerFull, "the server is full");
+    require(hasSpaceFor(session), ErrorCode::ServerFull, "the server is full");
 
     Dictionary answer;
     if (claims.userId.empty()) {
@@ -141,6 +166,7 @@ void Service::authenticate(Session& session, const Request& request) {
     if (session.role == Role::NameServer) return;
 
     authenticationDeadlines.erase(&session);
+    site.ledger.take(Holding::Players, session.address);
     ++sessionsByPlayer[session.identity.key];
     session.identity.userId = claims.userId;
     session.wantsLobbyStats = wantsLobbyStats;
@@ -169,10 +195,14 @@ Claims Service::readClaims(const Session& session, const Request& request) const
     return {std::move(realm), std::move(userId)};
 }
 
-bool Service::hasSpaceFor(const Wire::PeerKey& key) const {
-    const auto known = sessionsByPlayer.find(key);
-    if (known != sessionsByPlayer.end()) return known->second < kMaxSessionsPerPlayer;
-    return static_cast<int>(sessionsByPlayer.size()) < site.settings.maxPlayers;
+// Players are counted by key server-wide, and by connection for each address.
+bool Service::hasSpaceFor(const Session& session) const {
+    const auto known = sessionsByPlayer.find(session.identity.key);
+    const bool isKnown = known != sessionsByPlayer.end();
+    if (isKnown && known->second >= kMaxSessionsPerPlayer) return false;
+    // A known key adds no player to the server.
+    const int players = isKnown ? 0 : static_cast<int>(sessionsByPlayer.size());
+    return site.ledger.mayTake(Holding::Players, session.address, players, site.settings.maxPlayers);
 }
 
 JString Service::masterAddress(const Session& session) const {

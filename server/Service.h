@@ -4,6 +4,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "server/Realm.h"
 #include "server/Tokens.h"
@@ -13,6 +14,10 @@ namespace RoomService::Server {
 class Service {
 public:
     Service(const Settings& settings, int masterPort, int gamePort);
+
+    // Whether a connection from `source` may come in; `scarce` when the server runs short of connections.
+    // Asked before the connection costs anything, so that one address cannot spend the server's time.
+    bool admits(const SourceAddress& source, Time now, bool scarce);
 
     // A session belongs to the caller, who keeps it from `open` to `close`.
     void open(Session& session, Time now);
@@ -27,15 +32,18 @@ private:
     void listRegions(const Session& session, const Request& request) const;
     void authenticate(Session& session, const Request& request);
     Claims readClaims(const Session& session, const Request& request) const;
-    bool hasSpaceFor(const Wire::PeerKey& key) const;
+    bool hasSpaceFor(const Session& session) const;
+    void endSilentSessions(Time now);
     JString masterAddress(const Session& session) const;
 
     Site site;
     Tokens tokens;
     std::map<RealmId, Realm> realms;
+    std::unordered_set<Session*> sessions;
     std::unordered_map<Session*, Time> authenticationDeadlines;
     std::map<Wire::PeerKey, int> sessionsByPlayer;
     Time nextStatistics;
+    Time nextSweep;
 };
 
 }  // namespace RoomService::Server

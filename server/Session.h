@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "server/AddressLedger.h"
 #include "server/Request.h"
 #include "transport/Wire.h"
 
@@ -21,6 +22,8 @@ class Outlet {
 public:
     virtual ~Outlet() = default;
     virtual void send(std::string_view frame) = 0;
+    // A frame that many are sent alike, which an outlet may keep without a copy of its own.
+    virtual void sendShared(const Wire::SharedFrame& frame) { send(*frame); }
     // Ends the connection, which is later reported to `Service::close` like any other end.
     virtual void hangUp() = 0;
 };
@@ -67,6 +70,7 @@ struct Session {
     // Requests are paid from this, and time refills it.
     double credit = 0;
     Time lastRefill;
+    Time lastHeard;
 };
 
 }  // namespace RoomService::Server

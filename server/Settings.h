@@ -9,6 +9,18 @@
 
 namespace RoomService::Server {
 
+// What one source address may hold at once, and how fast it may connect: enough for a household or a
+// school of some thirty players behind one address. A player's hop overlaps two connections, and a broken
+// one lingers until TCP notices.
+struct AddressLimits {
+    int connections = 128;  // Before and after authentication.
+    int players = 96;       // Authenticated connections to the master and the game server.
+    int rooms = 64;         // Rooms that its connections made and have not left to others.
+    // New connections, and with them TLS handshakes: so many at once, refilled at so many a second.
+    int connectionBurst = 120;
+    int connectionsPerSecond = 30;
+};
+
 struct Settings {
     std::string listenAddress = "127.0.0.1";
     // The name server's; the master is 3 below it and the game server 2 below. 0 picks free ports.
@@ -24,16 +36,18 @@ struct Settings {
 
     int maxPlayers = 20'000;
     int maxRooms = 50'000;
-    // What one user id may hold, over all its connections: rooms that it made and has not left to
-    // others, and the times to live that it may ask for, for an inactive seat and for an empty room.
-    // The game asks for one turn, three minutes at most; a room in which nobody is connected ends after
+    AddressLimits perAddress{};
+    // The times to live that a room may ask for, for an inactive seat and for an empty room. The game
+    // asks for one turn, three minutes at most; a room in which nobody is connected ends after
     // `longestAbandonment` anyway.
-    int roomsPerUser = 4;
     std::chrono::milliseconds longestPlayerTtl{600'000};
     std::chrono::milliseconds longestEmptyRoomTtl{600'000};
 
     // From accepting a connection to its authentication.
     std::chrono::milliseconds timeToAuthenticate{15'000};
+    // How long a connection that is in no room may say nothing before it is closed. A running game pings
+    // every few seconds; a minimised one says nothing, and connects again when it comes back.
+    std::chrono::milliseconds longestSilence{60'000};
     // How long a seat or a room name promised on the master waits for its player.
     std::chrono::milliseconds seatHold{15'000};
     // How long a room in which nobody is connected can last, whatever times to live it asked for.

@@ -117,33 +117,64 @@ void Link::deliverFrames() {
 }
 
 void Link::send(std::string_view frame) {
-    if (!socket.is_open() || closingDeadline) return;
-    if (queuedBytes() + frame.size() > kMaxQueuedBytes) return end(Ending::NotReading);
-    output += frame;
-    if (awaitsWritable || std::exchange(flushPosted, true)) return;
+    if (!makeRoomFor(frame.size())) return;
+    gathered += frame;
+}
+
+void Link::send(const Wire::SharedFrame& frame) {
+    if (!makeRoomFor(frame->size())) return;
+    if (!gathered.empty()) pieces.push_back(std::make_shared<const std::string>(std::exchange(gathered, {})));
+    pieces.push_back(frame);
+}
+
+// Counts the bytes as queued and arranges for them to be written, unless the other end has stopped reading.
+bool Link::makeRoomFor(std::size_t bytes) {
+    if (!socket.is_open() || closingDeadline) return false;
+    if (queued + bytes > kMaxQueuedBytes) {
+        end(Ending::NotReading);
+        return false;
+    }
+    queued += bytes;
+    if (awaitsWritable || std::exchange(flushPosted, true)) return true;
     asio::post(socket.get_executor(), [self = shared_from_this()] {
         self->flushPosted = false;
         self->flush();
     });
+    return true;
+}
+
+std::string_view Link::firstPiece() const {
+    return pieces.empty() ? std::string_view(gathered) : std::string_view(*pieces.front());
+}
+
+void Link::dropFirstPiece() {
+    written = 0;
+    if (!pieces.empty()) return pieces.pop_front();
+    std::string().swap(gathered);
 }
 
 void Link::flush() {
     if (!socket.is_open() || !secured) return;
-    while (queuedBytes() > 0) {
+    while (queued > 0) {
+        const std::string_view piece = firstPiece().substr(written);
         ERR_clear_error();
-        const int count = SSL_write(tls.get(), output.data() + written, static_cast<int>(queuedBytes()));
+        const int count = SSL_write(tls.get(), piece.data(), static_cast<int>(piece.size()));
         if (count > 0) {
             written += count;
+            queued -= count;
+            if (static_cast<std::size_t>(count) == piece.size()) dropFirstPiece();
         } else if (wouldBlock(count)) {
-            if (written > queuedBytes()) output.erase(0, std::exchange(written, 0));
+            if (pieces.empty() && written > gathered.size() - written) gathered.erase(0, std::exchange(written, 0));
             return;
         } else {
             // Reading reports the fault, after whatever the other end sent before it.
             break;
         }
     }
-    std::string().swap(output);
+    pieces.clear();
+    std::string().swap(gathered);
     written = 0;
+    queued = 0;
     if (closingDeadline) finishClosing();
 }
 

@@ -3,6 +3,7 @@
 // 70 KB of buffers for every idle connection.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,9 +38,11 @@ public:
 
     // Queues a frame. What one turn of the event loop queues leaves together.
     void send(std::string_view frame);
+    // The same, without a copy: many links may queue one frame.
+    void send(const Wire::SharedFrame& frame);
     // Writes now what the socket will take.
     void flush();
-    std::size_t queuedBytes() const { return output.size() - written; }
+    std::size_t queuedBytes() const { return queued; }
 
     // Goes on in the background, for a few seconds at most, until all that was queued has arrived.
     void close();
@@ -49,6 +52,9 @@ private:
     static BIO_METHOD* socketMethod();
     int transfer(BIO* bio, int direction, const asio::error_code& error, std::size_t count);
 
+    bool makeRoomFor(std::size_t bytes);
+    std::string_view firstPiece() const;
+    void dropFirstPiece();
     void advance();
     void shakeHands();
     void receive();
@@ -63,8 +69,12 @@ private:
     Tls::Connection tls;
     Listener* listener;
     Wire::FrameSplitter input;
-    std::string output;
-    std::size_t written = 0;
+    // What waits to be written, in order: shared frames and what was gathered before each, then what
+    // has been gathered since.
+    std::deque<Wire::SharedFrame> pieces;
+    std::string gathered;
+    std::size_t written = 0;  // Of the first piece.
+    std::size_t queued = 0;
     std::unique_ptr<asio::steady_timer> closingDeadline;
     bool secured = false;
     bool sawEndOfStream = false;

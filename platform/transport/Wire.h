@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ inline constexpr Limits kToServer{.bodyBytes = 128 << 10, .values = 16 << 10, .d
 inline constexpr Limits kToClient{.bodyBytes = 4 << 20, .values = 256 << 10, .depth = 20};
 
 inline constexpr std::size_t kLengthBytes = 4;
+
+// A frame that is sent alike to many, and kept by each of them until it has been written.
+using SharedFrame = std::shared_ptr<const std::string>;
 
 // A whole frame, or nothing when the message is beyond the limits.
 std::optional<std::string> encode(const Message& message, const Limits& limits);

@@ -132,7 +132,7 @@ TEST_F(MasterTest, SimultaneousJoinOrCreatesMeetInOneRoom) {
 }
 
 TEST_F(MasterTest, OneConnectionCannotHoardRooms) {
-    OfflineServer small({.maxRooms = 6, .roomsPerUser = 100});
+    OfflineServer small({.maxRooms = 6});
     OfflineClient hoarder(small, "hoarder");
     for (const int lastAnswer : {ErrorCode::Ok, ErrorCode::ServerFull}) {
         hoarder.goTo(Role::Master);
@@ -158,37 +158,66 @@ TEST_F(MasterTest, TheLobbyListsOnlyWhatTheMasterClientWrites) {
     EXPECT_THAT(nextUpdates(dan), ElementsAre(Hashtable{{"room", listing(2, 500)}}));
 }
 
-TEST_F(MasterTest, OneUserIdHoldsOnlyAFewRoomsOverAllItsConnections) {
-    std::list<OfflineClient> connections;
-    const auto createAs = [&](const JString& userId, const JString& room, const Dictionary& more = {}) {
+TEST_F(MasterTest, TheServersLastRoomsAreLeftToAddressesThatHoldFew) {
+    OfflineServer small({.maxRooms = 8, .perAddress = {.rooms = 8}});
+    std::list<OfflineClient> hoarders;
+    std::vector<int> answers;
+    for (int i = 0; i < 4; ++i) {
+        OfflineClient& hoarder = hoarders.emplace_back(small, "hoarder");
+        hoarder.goTo(Role::Master);
+        for (int j = 0; j < 2; ++j) answers.push_back(hoarder.ask(Op::CreateRoom).returnCode);
+    }
+    EXPECT_THAT(answers, ElementsAre(0, 0, 0, 0, 0, 0, ErrorCode::TooManyRooms, ErrorCode::TooManyRooms));
+
+    OfflineClient neighbour(small, "neighbour");
+    neighbour.address = "198.51.100.7";
+    neighbour.goTo(Role::Master);
+    for (const int answer : {ErrorCode::Ok, ErrorCode::Ok, ErrorCode::ServerFull}) {
+        EXPECT_EQ(neighbour.ask(Op::CreateRoom).returnCode, answer);
+    }
+}
+
+// Ann's household shares her address; a stranger on another one says that he is Ann.
+class RoomsOfOneAddress : public RulesFixture {
+protected:
+    RoomsOfOneAddress() : RulesFixture({.perAddress = {.rooms = 4}}) {}
+
+    int createFrom(const SourceAddress& source, const JString& userId, const JString& room) {
         OfflineClient& client = connections.emplace_back(server, userId);
-        return outcome(enter(client, Op::CreateRoom, Dictionary{{P::RoomName, room}} + more));
-    };
+        client.address = source;
+        return outcome(enter(client, Op::CreateRoom, Dictionary{{P::RoomName, room}}));
+    }
+
+    const SourceAddress home = ann.address;
+    std::list<OfflineClient> connections;
+};
+
+TEST_F(RoomsOfOneAddress, AreFewWhateverIdsItGivesAndOthersStayFree) {
     // Four rooms: two that keep their creator's inactive seat, and two with their creators in them.
     const Dictionary lasting{{P::PlayerTtl, 60'000}};
     for (const char* room : {"a", "b"}) {
         ASSERT_EQ(create(ann, lasting + Dictionary{{P::RoomName, room}}), 1);
         ann.ask(Op::LeaveRoom, {{P::IsInactive, true}});
     }
-    ASSERT_EQ(createAs("ann", "c"), 1);
-    ASSERT_EQ(createAs("ann", "d"), 1);
-    EXPECT_EQ(createAs("ann", "e"), ErrorCode::TooManyRooms);
+    ASSERT_EQ(createFrom(home, "ann", "c"), 1);
+    ASSERT_EQ(createFrom(home, "her brother", "d"), 1);
+    EXPECT_EQ(createFrom(home, "a made-up id", "e"), ErrorCode::TooManyRooms);
     EXPECT_EQ(askMaster(ann, Op::CreateRoom, {{P::RoomName, "e"}}).returnCode, ErrorCode::TooManyRooms);
-    EXPECT_EQ(createAs("bob", "e"), 1) << "another user";
+    EXPECT_EQ(createFrom("198.51.100.7", "ann", "e"), 1) << "a stranger with her id has rooms of his own";
 
     // A room that another player keeps is no longer its creator's, nor one whose seats are gone.
     connections.front().ask(Op::LeaveRoom);
-    EXPECT_EQ(createAs("ann", "c"), 1);
+    EXPECT_EQ(createFrom(home, "ann", "c"), 1);
     ASSERT_EQ(join(cat, {{P::RoomName, "c"}}), 2);
     connections.back().ask(Op::LeaveRoom);
-    EXPECT_EQ(createAs("ann", "f"), 1);
-    EXPECT_EQ(createAs("ann", "g"), ErrorCode::TooManyRooms);
+    EXPECT_EQ(createFrom(home, "ann", "f"), 1);
+    EXPECT_EQ(createFrom(home, "ann", "g"), ErrorCode::TooManyRooms);
     server.wait(60s);
-    EXPECT_EQ(createAs("ann", "g"), 1);
-    EXPECT_EQ(createAs("ann", "h"), 1);
+    EXPECT_EQ(createFrom(home, "ann", "g"), 1);
+    EXPECT_EQ(createFrom(home, "ann", "h"), 1);
 }
 
-TEST_F(MasterTest, AnAnnouncedRoomCountsAndItsCreatorMayAskAgain) {
+TEST_F(RoomsOfOneAddress, CountAnAnnouncedRoomAndLetItsCreatorAskAgain) {
     for (const char* room : {"a", "b", "c", "d"}) {
         ASSERT_EQ(askMaster(ann, Op::CreateRoom, {{P::RoomName, room}}).returnCode, ErrorCode::Ok);
     }

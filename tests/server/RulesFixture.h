@@ -31,6 +31,8 @@ inline Dictionary operator+(Dictionary first, const Dictionary& second) {
 
 class RulesFixture : public testing::Test {
 protected:
+    explicit RulesFixture(const Settings& chosen = {}) : settings(chosen), server(settings) {}
+
     // The request on the master and, as a client does, once more on the game server without the lobby.
     static OperationResponse enter(OfflineClient& client, Op code, const Dictionary& parameters) {
         const OperationResponse promise = askMaster(client, code, parameters);
@@ -74,7 +76,7 @@ protected:
 
     const Dictionary theRoom{{P::RoomName, "room"}};
     const Dictionary rejoining{{P::JoinMode, JoinMode::Rejoin}};
-    const Settings settings{};
+    const Settings settings;
     OfflineServer server;
     OfflineClient ann{server, "ann"};
     OfflineClient bob{server, "bob"};
