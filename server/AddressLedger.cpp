@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace RoomService::Server {
 namespace {
@@ -25,8 +26,9 @@ bool AddressLedger::admitsConnection(const SourceAddress& source, Time now, bool
         account.refilled = now;
     }
     refill(account, now);
-    if (account.allowance < 1 || held(Holding::Connections, source) >= limitOf(Holding::Connections) ||
-        (scarce && !isSmall(Holding::Connections, source))) {
+    const int holds = held(Holding::Connections, source);
+    const bool isSmall = holds < smallHolding(Holding::Connections, std::numeric_limits<int>::max());
+    if (account.allowance < 1 || holds >= limitOf(Holding::Connections) || (scarce && !isSmall)) {
         return false;
     }
     account.allowance -= 1;
@@ -35,7 +37,8 @@ bool AddressLedger::admitsConnection(const SourceAddress& source, Time now, bool
 
 bool AddressLedger::mayTake(Holding what, const SourceAddress& source, int used, int capacity) const {
     const int holds = held(what, source);
-    return used < capacity && holds < limitOf(what) && (!isInReserve(used, capacity) || isSmall(what, source));
+    return used < capacity && holds < limitOf(what) &&
+           (!isInReserve(used, capacity) || holds < smallHolding(what, capacity));
 }
 
 void AddressLedger::take(Holding what, const SourceAddress& source) {
@@ -72,16 +75,17 @@ int AddressLedger::limitOf(Holding what) const {
     return 0;
 }
 
-// Who holds less than a quarter of what an address may is welcome in the server's reserve.
-bool AddressLedger::isSmall(Holding what, const SourceAddress& source) const {
-    return held(what, source) < std::max(1, limitOf(what) / 4);
+// Who holds less than this is welcome in the server's reserve: a quarter of what an address may hold,
+// and at most a sixteenth of the server.
+int AddressLedger::smallHolding(Holding what, int capacity) const {
+    return std::max(1, std::min(limitOf(what) / 4, capacity / 16));
 }
 
 void AddressLedger::refill(Account& account, Time now) const {
     const std::chrono::duration<double> rested = now - account.refilled;
     account.refilled = now;
-    account.allowance =
-        std::min<double>(account.allowance + rested.count() * limits.connectionsPerSecond, limits.connectionBurst);
+    account.allowance = std::min<double>(account.allowance + rested.count() * limits.connectionsPerSecond,
+                                         limits.connectionBurst);
 }
 
 }  // namespace RoomService::Server

@@ -42,7 +42,7 @@ private:
     };
 
     int limitOf(Holding what) const;
-    bool isSmall(Holding what, const SourceAddress& source) const;
+    int smallHolding(Holding what, int capacity) const;
     void refill(Account& account, Time now) const;
 
     AddressLimits limits;

@@ -69,7 +69,8 @@ void Service::tick(Time now) {
     }
     // Seldom, since it visits every session.
     if (nextSweep <= now) {
-        nextSweep = now + std::min<std::chrono::milliseconds>(std::chrono::seconds(1), site.settings.longestSilence / 4);
+        nextSweep = now + std::min<std::chrono::milliseconds>(std::chrono::seconds(1),
+                                                              site.settings.longestSilence / 4);
         endSilentSessions(now);
         site.ledger.forgetIdle(now);
     }

@@ -10,13 +10,20 @@ namespace RoomService::Transport {
 using asio::ip::tcp;
 
 struct Dial::Attempt : std::enable_shared_from_this<Attempt> {
-    Attempt(asio::io_context& io, Done done) : resolver(io), socket(io), done(std::move(done)) {}
+    Attempt(asio::io_context& io, Done done, const asio::ip::address& source)
+        : resolver(io), socket(io), done(std::move(done)), source(source) {}
 
     void tryEndpoint(std::size_t index) {
         if (!done) return;
         asio::error_code ignored;
         socket.close(ignored);
         if (index == endpoints.size()) return finish();
+        if (!source.is_unspecified()) {
+            asio::error_code error;
+            socket.open(endpoints[index].protocol(), error);
+            if (!error) socket.bind({source, 0}, error);
+            if (error) return tryEndpoint(index + 1);
+        }
         socket.async_connect(endpoints[index],
                              [self = shared_from_this(), index](const asio::error_code& error) {
                                  if (error) return self->tryEndpoint(index + 1);
@@ -32,10 +39,11 @@ struct Dial::Attempt : std::enable_shared_from_this<Attempt> {
     tcp::socket socket;
     std::vector<tcp::endpoint> endpoints;
     Done done;
+    const asio::ip::address source;
 };
 
-Dial::Dial(asio::io_context& io, const Address& address, Done done)
-    : attempt(std::make_shared<Attempt>(io, std::move(done))) {
+Dial::Dial(asio::io_context& io, const Address& address, Done done, const asio::ip::address& source)
+    : attempt(std::make_shared<Attempt>(io, std::move(done), source)) {
     // A numeric address spares the resolver and its thread.
     asio::error_code notNumeric;
     const asio::ip::address numeric = asio::ip::make_address(address.host, notNumeric);

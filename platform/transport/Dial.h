@@ -17,7 +17,8 @@ public:
     // The socket is closed when the attempt failed.
     using Done = std::function<void(asio::ip::tcp::socket)>;
 
-    Dial(asio::io_context& io, const Address& address, Done done);
+    // A `source` other than the unspecified address is the one that the connection comes from.
+    Dial(asio::io_context& io, const Address& address, Done done, const asio::ip::address& source = {});
     Dial(const Dial&) = delete;
     Dial& operator=(const Dial&) = delete;
     ~Dial();

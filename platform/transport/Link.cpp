@@ -164,7 +164,8 @@ void Link::flush() {
             queued -= count;
             if (static_cast<std::size_t>(count) == piece.size()) dropFirstPiece();
         } else if (wouldBlock(count)) {
-            if (pieces.empty() && written > gathered.size() - written) gathered.erase(0, std::exchange(written, 0));
+            if (pieces.empty() && written > gathered.size() - written)
+                gathered.erase(0, std::exchange(written, 0));
             return;
         } else {
             // Reading reports the fault, after whatever the other end sent before it.

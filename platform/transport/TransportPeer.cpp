@@ -23,6 +23,8 @@ constexpr std::size_t kMaxOutgoingBytes = 1 << 20;
 constexpr int kMaxHandlersPerPump = 256;
 // A round trip that spans a longer pause in pumping measures the pause.
 constexpr int kLongestPumpGapMs = 250;
+// Well within the server's patience with a connection that says nothing.
+constexpr int kLongestQuietMs = 5'000;
 
 std::atomic<int> peersAlive{0};
 std::atomic<int> peersMade{0};
@@ -153,6 +155,7 @@ struct TransportPeer::Impl final : Link::Listener {
         count(frame.size(), bytesOut, statsOut);
         link->send(frame);
         link->flush();
+        lastSending = Clock::now();
     }
 
     void ping() {
@@ -167,6 +170,7 @@ struct TransportPeer::Impl final : Link::Listener {
             link->send(frame);
         }
         link->flush();
+        lastSending = Clock::now();
         clearOutgoing();
     }
 
@@ -184,7 +188,11 @@ struct TransportPeer::Impl final : Link::Listener {
             checkTimeOuts();
             break;
         }
-        if (isSecured() && !awaitingSince && millisecondsSince(lastReceipt) >= pingIntervalMs) ping();
+        // The server closes a connection outside a room that says nothing for long, even one that it
+        // keeps busy.
+        const bool isDue = millisecondsSince(lastReceipt) >= pingIntervalMs ||
+                           millisecondsSince(lastSending) >= std::max(kLongestQuietMs, pingIntervalMs);
+        if (isSecured() && !awaitingSince && isDue) ping();
         lastPump = Clock::now();
     }
 
@@ -292,6 +300,7 @@ struct TransportPeer::Impl final : Link::Listener {
 
     asio::io_context io{1};
     Tls::Expectation server;
+    asio::ip::address source;
     std::unique_ptr<Dial> dial;
     std::shared_ptr<Link> link;
     bool tlsStarted = false;
@@ -306,6 +315,7 @@ struct TransportPeer::Impl final : Link::Listener {
     int timeoutMs = 9'000;
     std::optional<Clock::time_point> awaitingSince;
     Clock::time_point lastReceipt;
+    Clock::time_point lastSending;
     Clock::time_point lastPump;
     ServerClock clock{localTime(), getTimeUnix()};
 
@@ -338,6 +348,12 @@ bool TransportPeer::setTrustedFingerprint(std::string_view fingerprint) {
     return parsed || fingerprint.empty();
 }
 
+bool TransportPeer::setSourceAddress(std::string_view address) {
+    asio::error_code error;
+    impl->source = asio::ip::make_address(address, error);
+    return !error;
+}
+
 bool TransportPeer::connect(const JString& address, const JString&, const Object&) {
     const auto refuse = [&](std::string_view reason) {
         logger.log(DebugLevel::Errors, "cannot connect to {}: {}", address, reason);
@@ -352,7 +368,8 @@ bool TransportPeer::connect(const JString& address, const JString&, const Object
     impl->server.host = parsed->host;
     impl->awaitingSince = Clock::now();
     impl->dial = std::make_unique<Dial>(
-        impl->io, *parsed, [this](asio::ip::tcp::socket socket) { impl->onDialled(std::move(socket)); });
+        impl->io, *parsed, [this](asio::ip::tcp::socket socket) { impl->onDialled(std::move(socket)); },
+        impl->source);
     return true;
 }
 

@@ -80,6 +80,9 @@ public:
     // a loopback server is trusted and any other needs a certificate that the system trusts for its name.
     // False when the text is no fingerprint; no server is trusted then.
     bool setTrustedFingerprint(std::string_view fingerprint);
+    // The local address that connections come from, on a machine with several; false for one that is
+    // no IP address.
+    bool setSourceAddress(std::string_view address);
 
     // `address` is HOST:PORT or [IPV6]:PORT. Refused over UDP and unless the peer is Disconnected.
     // The id and the data are not sent: a server learns the application at authentication.

@@ -51,31 +51,35 @@ void describeOptions(CLI::App& app, Server::Settings& settings) {
     const auto perAddress = [&](const char* name, int& value, const char* what) {
         app.add_option(name, value, what)->type_name("N")->capture_default_str()->group("From one address");
     };
-    perAddress("--connections-per-address", each.connections, "Connections open at once, authenticated or not");
-    perAddress("--players-per-address", each.players, "Authenticated connections to the master and game server");
+    perAddress("--connections-per-address", each.connections,
+               "Connections open at once, authenticated or not");
+    perAddress("--players-per-address", each.players,
+               "Authenticated connections to the master and game server");
     perAddress("--rooms-per-address", each.rooms, "Rooms made and not yet left to others");
     perAddress("--connection-burst", each.connectionBurst, "New connections, and TLS handshakes, at once");
-    perAddress("--connections-per-second", each.connectionsPerSecond, "New connections a second after a burst");
+    perAddress("--connections-per-second", each.connectionsPerSecond,
+               "New connections a second after a burst");
     app.add_option_function<int>(
-           "--silence",
-           [&settings](int seconds) { settings.longestSilence = std::chrono::seconds(seconds); },
+           "--silence", [&settings](int seconds) { settings.longestSilence = std::chrono::seconds(seconds); },
            "Seconds after which a connection in no room that says nothing is closed")
         ->type_name("SECONDS")
-        ->default_str(std::to_string(std::chrono::duration_cast<std::chrono::seconds>(settings.longestSilence).count()));
+        ->default_str(std::to_string(
+            std::chrono::duration_cast<std::chrono::seconds>(settings.longestSilence).count()));
 }
 
 // One line on the first setting that cannot work.
 void checkSettings(const Server::Settings& settings) {
     const Server::AddressLimits& each = settings.perAddress;
-    for (const auto& [name, value] : {std::pair{"--max-players", settings.maxPlayers},
-                                      std::pair{"--connections-per-address", each.connections},
-                                      std::pair{"--players-per-address", each.players},
-                                      std::pair{"--rooms-per-address", each.rooms},
-                                      std::pair{"--connection-burst", each.connectionBurst},
-                                      std::pair{"--connections-per-second", each.connectionsPerSecond}}) {
+    for (const auto& [name, value] :
+         {std::pair{"--max-players", settings.maxPlayers},
+          std::pair{"--connections-per-address", each.connections},
+          std::pair{"--players-per-address", each.players}, std::pair{"--rooms-per-address", each.rooms},
+          std::pair{"--connection-burst", each.connectionBurst},
+          std::pair{"--connections-per-second", each.connectionsPerSecond}}) {
         if (value < 1) throw std::runtime_error(fmt::format("{} must be at least 1", name));
     }
-    if (settings.longestSilence < std::chrono::seconds(1)) throw std::runtime_error("--silence must be at least 1");
+    if (settings.longestSilence < std::chrono::seconds(1))
+        throw std::runtime_error("--silence must be at least 1");
 }
 
 void serveUntilSignalled(const Server::Settings& settings) {

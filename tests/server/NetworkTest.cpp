@@ -214,6 +214,9 @@ TEST(ServerProgram, AnUnusableSettingIsOneLineAndAFailure) {
         {{"--cert", file, "--key", file}, "cannot read a certificate"},
         {{"--data-dir", file}, "cannot write"},
         {{"--max-players", "0"}, "at least 1"},
+        {{"--rooms-per-address", "0"}, "--rooms-per-address must be at least 1"},
+        {{"--connections-per-second", "many"}, "--connections-per-second"},
+        {{"--silence", "0"}, "--silence must be at least 1"},
         {{"--nonsense"}, "--nonsense"}};
     for (auto [command, complaint] : cases) {
         command.insert(command.begin(), programPath("zelvane-server"));

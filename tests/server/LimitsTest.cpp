@@ -1,0 +1,153 @@
+// What one source address can take from the real server, and what everybody else keeps meanwhile. The
+// attacker's clients come from 127.0.0.2, the honest ones from 127.0.0.1.
+
+#include <list>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <gmock/gmock.h>
+
+#include "server/Properties.h"
+#include "server/RoomServer.h"
+#include "tests/server/Visitor.h"
+#include "transport/Address.h"
+
+namespace RoomService::Server {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Common;
+using namespace Transport;
+using Op = OperationCode;
+using P = ParameterCode;
+using asio::ip::tcp;
+
+tcp::socket connectFrom(asio::io_context& io, const char* source, const std::string& address) {
+    tcp::socket socket(io);
+    socket.open(tcp::v4());
+    socket.bind({asio::ip::make_address(source), 0});
+    socket.connect(
+        {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(Address::parse(address).value().port)});
+    socket.non_blocking(true);
+    return socket;
+}
+
+bool isClosed(tcp::socket& socket) {
+    std::array<char, 256> ignored;
+    asio::error_code error;
+    socket.read_some(asio::buffer(ignored), error);
+    return error && error != asio::error::would_block;
+}
+
+// Honest players who meet in a room: the proof that the server still serves others.
+bool twoHonestPlayersMeet(const std::string& nameServer) {
+    Visitor host(kHonestAddress);
+    Visitor guest(kHonestAddress);
+    const Dictionary room{
+        {P::RoomProperties, Hashtable{{"C0", 1}, {RoomProperty::ListedInLobby, JVector<JString>{"C0"}}}}};
+    if (host.logIn(nameServer) != ErrorCode::Ok || host.holdRoom(room) != ErrorCode::Ok) return false;
+    if (guest.logIn(nameServer) != ErrorCode::Ok) return false;
+    const OperationResponse match =
+        guest.ask(Op::JoinRandomRoom, {{P::RoomProperties, Hashtable{{"C0", 1}}}});
+    return match.returnCode == ErrorCode::Ok && guest.goTo(match.parameters.get<JString>(P::Address)) == 0 &&
+           guest.ask(Op::JoinRoom, {{P::RoomName, match.parameters.get<JString>(P::RoomName)}}).returnCode ==
+               ErrorCode::Ok;
+}
+
+// Each of the attacker's rooms has a fresh user id and key, and a connection that stays in it.
+TEST(Limits, AHoarderGetsTheRoomsOfOneAddressAndOthersStillMeet) {
+    const RoomServer server({.port = 0, .maxRooms = 1'000, .perAddress = {.rooms = 8}});
+    std::list<Visitor> hoard;
+    int answer = ErrorCode::Ok;
+    while (answer == ErrorCode::Ok) {
+        ASSERT_LT(hoard.size(), 20U);
+        Visitor& intruder = hoard.emplace_back(kIntrudersAddress);
+        ASSERT_EQ(intruder.logIn(server.address()), ErrorCode::Ok);
+        answer = intruder.holdRoom({{P::PlayerTtl, 600'000}, {P::EmptyRoomTtl, 600'000}});
+    }
+    EXPECT_EQ(answer, ErrorCode::TooManyRooms);
+    EXPECT_EQ(hoard.size(), 9U);
+    EXPECT_TRUE(twoHonestPlayersMeet(server.address()));
+}
+
+// One address can fill neither its own share nor the server: logins and bare connections alike.
+TEST(Limits, WhileOneAddressHoldsAllThatItMayAnHonestLoginWorksAndItsSilentOnesAreClosed) {
+    struct Case {
+        Settings settings;
+        int playersInside;  // Of the attacker's.
+    };
+    for (const auto& [settings, playersInside] :
+         {Case{{.port = 0,
+         .perAddress = {.connections = 12, .players = 6},
+         .timeToAuthenticate = 500ms,
+         .longestSilence = 2s},
+               6},
+          // The last quarter of the server is for addresses that hold less than a sixteenth of it.
+          Case{{.port = 0, .maxPlayers = 64, .timeToAuthenticate = 500ms, .longestSilence = 8s}, 48}}) {
+        const RoomServer server(settings);
+        std::list<Visitor> crowd;
+        int answer = ErrorCode::Ok;
+        int inside = 0;
+        while (answer == ErrorCode::Ok) {
+            ASSERT_LT(inside, 100);
+            Visitor& intruder = crowd.emplace_back(kIntrudersAddress);
+            // It says nothing, not even a ping.
+            intruder.peer.setTimePingInterval(3'600'000);
+            answer = intruder.logIn(server.address());
+            if (answer == ErrorCode::Ok) ++inside;
+        }
+        EXPECT_EQ(answer, ErrorCode::ServerFull);
+        EXPECT_EQ(inside, playersInside);
+        // Bare connections, beyond the address's bound.
+        asio::io_context io;
+        std::list<tcp::socket> bare;
+        for (int i = 0; i < 30; ++i) bare.push_back(connectFrom(io, kIntrudersAddress, server.address()));
+
+        EXPECT_TRUE(twoHonestPlayersMeet(server.address()));
+        for (Visitor& intruder : crowd) {
+            intruder.pumpUntil([&] { return intruder.peer.getPeerState() == PeerState::Disconnected; });
+        }
+        for (tcp::socket& socket : bare) EXPECT_TRUE(eventually([&] { return isClosed(socket); }));
+    }
+}
+
+TEST(Limits, ASessionThatDoesNotReadIsClosedOnceWhatItIsOwedPassesTheBound) {
+    const RoomServer server(
+        {.port = 0, .perAddress = {.connections = 1'000, .players = 1'000, .connectionBurst = 1'000}});
+    // Some forty rooms of 2 KB each in the lobby.
+    std::list<Visitor> hosts;
+    const Hashtable listed{{"ballast", JString(kMaxListingWeight - 200, 'x')},
+                           {RoomProperty::ListedInLobby, JVector<JString>{"ballast"}}};
+    for (int i = 0; i < 40; ++i) {
+        Visitor& host = hosts.emplace_back(kHonestAddress);
+        ASSERT_EQ(host.logIn(server.address()), ErrorCode::Ok);
+        ASSERT_EQ(host.holdRoom({{P::RoomProperties, listed}}), ErrorCode::Ok);
+    }
+
+    Visitor sleeper(kIntrudersAddress);
+    ASSERT_EQ(sleeper.logIn(server.address()), ErrorCode::Ok);
+    // Some 80 KB a list: far more than 8 MB in all, which it never reads.
+    for (int i = 0; i < 400; ++i) {
+        sleeper.peer.opCustom({Op::JoinLobby});
+        sleeper.peer.sendOutgoingCommands();
+    }
+    sleeper.pumpUntil([&] { return sleeper.peer.getPeerState() == PeerState::Disconnected; });
+    EXPECT_LT(sleeper.responses.size(), 400U);
+    EXPECT_TRUE(twoHonestPlayersMeet(server.address()));
+}
+
+TEST(Limits, APlayersPropertiesAreHeldTo64KB) {
+    const RoomServer server({.port = 0});
+    Visitor player(kHonestAddress);
+    ASSERT_EQ(player.logIn(server.address()), ErrorCode::Ok);
+    ASSERT_EQ(player.holdRoom(), ErrorCode::Ok);
+    for (const auto& [bytes, answer] :
+         {std::pair{66'000, ErrorCode::TooLarge}, std::pair{60'000, ErrorCode::Ok}}) {
+        const Dictionary change{{P::ActorNumber, 1},
+                                {P::Properties, Hashtable{{"photo", JString(bytes, 'x')}}}};
+        EXPECT_EQ(player.ask(Op::SetProperties, change).returnCode, answer) << bytes;
+    }
+}
+
+}  // namespace
+}  // namespace RoomService::Server
