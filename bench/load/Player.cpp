@@ -56,13 +56,16 @@ void Player::enterRoom(std::string name) {
 void Player::hopTo(Hop next, const Address& address) {
     if (link) link->close();
     hop = next;
-    dial = std::make_unique<Dial>(io, address, [this, address](asio::ip::tcp::socket socket) {
-        if (!socket.is_open()) return observer.onFailure("cannot connect to " + address.toString());
-        const Tls::Expectation server{address.host, reachesLoopback(socket), target.fingerprint};
-        link =
-            std::make_shared<Link>(std::move(socket), Wire::kToClient, static_cast<Link::Listener&>(*this));
-        link->startTls(Tls::connectTo(server));
-    });
+    dial = std::make_unique<Dial>(
+        io, address,
+        [this, address](asio::ip::tcp::socket socket) {
+            if (!socket.is_open()) return observer.onFailure("cannot connect to " + address.toString());
+            const Tls::Expectation server{address.host, reachesLoopback(socket), target.fingerprint};
+            link = std::make_shared<Link>(std::move(socket), Wire::kToClient,
+                                          static_cast<Link::Listener&>(*this));
+            link->startTls(Tls::connectTo(server));
+        },
+        source);
 }
 
 void Player::onSecured() {

@@ -27,8 +27,9 @@ public:
         virtual void onFailure(const std::string& reason) = 0;
     };
 
-    Player(asio::io_context& io, const Target& target, Observer& observer)
-        : io(io), target(target), observer(observer) {}
+    // The connections come from `source`, unless that is the unspecified address.
+    Player(asio::io_context& io, const Target& target, Observer& observer, const asio::ip::address& source)
+        : io(io), target(target), observer(observer), source(source) {}
     ~Player() override;
 
     // With no name the player creates a room, which the server names.
@@ -52,6 +53,7 @@ private:
     asio::io_context& io;
     const Target& target;
     Observer& observer;
+    const asio::ip::address source;
     RoomService::Wire::PeerKey key{};
     Hop hop = Hop::NameServer;
     std::unique_ptr<RoomService::Transport::Dial> dial;

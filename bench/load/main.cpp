@@ -18,13 +18,16 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t kRoomsFilledAtOnce = 32;
+// The server limits what one address holds, so on loopback the players come from many, as from many homes.
+constexpr std::size_t kRoomsPerAddress = 4;
+constexpr std::size_t kHostsPerNetwork = 250;
 constexpr auto kLongestStall = 15s;
 constexpr auto kWaitForStragglers = 5s;
 
 class Run {
 public:
     Run(Target chosen, std::size_t roomCount) : target(std::move(chosen)) {
-        while (rooms.size() < roomCount) rooms.emplace_back(*this);
+        while (rooms.size() < roomCount) rooms.emplace_back(*this, sourceOf(rooms.size()));
     }
 
     void fillRooms() {
@@ -61,9 +64,22 @@ public:
     }
 
 private:
+    // 127.1.0.1 for the first rooms, then 127.1.0.2 and so on.
+    asio::ip::address sourceOf(std::size_t room) const {
+        asio::error_code notNumeric;
+        const auto server = asio::ip::make_address(target.nameServer.host, notNumeric);
+        if (notNumeric || !server.is_loopback() || !server.is_v4()) return {};
+        const std::size_t home = room / kRoomsPerAddress;
+        return asio::ip::address_v4(
+            asio::ip::address_v4::bytes_type{127, 1, static_cast<unsigned char>(home / kHostsPerNetwork),
+                                             static_cast<unsigned char>(1 + home % kHostsPerNetwork)});
+    }
+
     struct Room final : Player::Observer {
-        explicit Room(Run& run)
-            : run(run), creator(run.io, run.target, *this), joiner(run.io, run.target, *this) {}
+        Room(Run& run, const asio::ip::address& source)
+            : run(run),
+              creator(run.io, run.target, *this, source),
+              joiner(run.io, run.target, *this, source) {}
 
         void takeTurn() {
             (turns++ % 2 == 0 ? creator : joiner).move();

@@ -5,13 +5,17 @@
 #include "RoomClient/State.h"
 
 Device& Club::arrive(const Member& member) {
-    storeProfile(member, folder / member.name);
-    Device& device = devices.emplace_back(DeviceOptions{.server = server.address(),
-                                                        .profile = member.name,
-                                                        .dataDir = folder / member.name,
-                                                        .startTime = kStartTime});
+    Device& device = start(member);
     awaitLobby(device);
     return device;
+}
+
+Device& Club::start(const Member& member) {
+    storeProfile(member, folder / member.name);
+    return devices.emplace_back(DeviceOptions{.server = server.address(),
+                                              .profile = member.name,
+                                              .dataDir = folder / member.name,
+                                              .startTime = kStartTime});
 }
 
 void Club::restart(Device& device) {

@@ -15,11 +15,15 @@
 
 class Club : public testing::Test {
 protected:
+    explicit Club(std::vector<std::string> serverOptions = {}) : server(std::move(serverOptions)) {}
+
     // What every device's clock shows when it starts.
     static constexpr std::int64_t kStartTime = 1'800'000'000;
 
     // Returns once the device has joined the lobby of its game type.
     Device& arrive(const Member& member);
+    // Returns at once.
+    Device& start(const Member& member);
     void restart(Device& device);
 
     // These keep every device running meanwhile, so that the server drops none for its silence.

@@ -134,7 +134,8 @@ TEST_F(MasterTest, SimultaneousJoinOrCreatesMeetInOneRoom) {
 TEST_F(MasterTest, OneConnectionCannotHoardRooms) {
     OfflineServer small({.maxRooms = 6});
     OfflineClient hoarder(small, "hoarder");
-    for (const int lastAnswer : {ErrorCode::Ok, ErrorCode::ServerFull}) {
+    // The second connection finds the server's reserve, which is not for an address that holds four.
+    for (const int lastAnswer : {ErrorCode::Ok, ErrorCode::TooManyRooms}) {
         hoarder.goTo(Role::Master);
         for (int i = 0; i < 20; ++i) hoarder.ask(Op::CreateRoom);
         EXPECT_EQ(hoarder.responses.back().returnCode, lastAnswer);
@@ -159,22 +160,22 @@ TEST_F(MasterTest, TheLobbyListsOnlyWhatTheMasterClientWrites) {
 }
 
 TEST_F(MasterTest, TheServersLastRoomsAreLeftToAddressesThatHoldFew) {
-    OfflineServer small({.maxRooms = 8, .perAddress = {.rooms = 8}});
-    std::list<OfflineClient> hoarders;
-    std::vector<int> answers;
-    for (int i = 0; i < 4; ++i) {
-        OfflineClient& hoarder = hoarders.emplace_back(small, "hoarder");
-        hoarder.goTo(Role::Master);
-        for (int j = 0; j < 2; ++j) answers.push_back(hoarder.ask(Op::CreateRoom).returnCode);
-    }
-    EXPECT_THAT(answers, ElementsAre(0, 0, 0, 0, 0, 0, ErrorCode::TooManyRooms, ErrorCode::TooManyRooms));
-
-    OfflineClient neighbour(small, "neighbour");
-    neighbour.address = "198.51.100.7";
-    neighbour.goTo(Role::Master);
-    for (const int answer : {ErrorCode::Ok, ErrorCode::Ok, ErrorCode::ServerFull}) {
-        EXPECT_EQ(neighbour.ask(Op::CreateRoom).returnCode, answer);
-    }
+    // The last four of sixteen go to addresses that hold none.
+    OfflineServer small({.maxRooms = 16});
+    std::list<OfflineClient> clients;
+    const auto createFrom = [&](const SourceAddress& source, int rooms) {
+        OfflineClient& client = clients.emplace_back(small, "someone");
+        client.address = source;
+        client.goTo(Role::Master);
+        std::vector<int> answers;
+        for (int i = 0; i < rooms; ++i) answers.push_back(client.ask(Op::CreateRoom).returnCode);
+        return answers;
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(createFrom("192.0.2.1", 4), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(createFrom("192.0.2.1", 1), ElementsAre(ErrorCode::TooManyRooms));
+    for (const char* neighbour : {"198.51.100.1", "198.51.100.2", "198.51.100.3"})
+        EXPECT_THAT(createFrom(neighbour, 2), ElementsAre(ErrorCode::Ok, ErrorCode::TooManyRooms));
+    EXPECT_THAT(createFrom("198.51.100.4", 2), ElementsAre(ErrorCode::Ok, ErrorCode::ServerFull));
 }
 
 // Ann's household shares her address; a stranger on another one says that he is Ann.

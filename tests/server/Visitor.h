@@ -7,6 +7,7 @@
 
 namespace RoomService::Server {
 
+using namespace Common;
 using Transport::OperationResponse;
 using Transport::StatusCode;
 
@@ -49,9 +50,13 @@ struct Visitor : Transport::RawPeer {
         return ask(Op::Authenticate, {{P::Secret, token}}).returnCode;
     }
 
+    // Tries again while the server refuses the connection, as it does to an address that has used up its
+    // new connections for the moment.
     int reach(const std::string& address) {
-        const StatusCode status = open(address);
-        return status == StatusCode::EncryptionEstablished ? 0 : static_cast<int>(status);
+        StatusCode status{};
+        const bool reached =
+            eventually([&] { return (status = open(address)) == StatusCode::EncryptionEstablished; }, [] {});
+        return reached ? 0 : static_cast<int>(status);
     }
 
     JString userId;

@@ -1,0 +1,118 @@
+// Devices on 127.0.0.1 while another address takes all that the server lets it have, and a device that the
+// server turns away for a limit. The attacker's clients come from 127.0.0.2.
+
+#include <list>
+
+#include "RoomClient/State.h"
+#include "tests/devices/Club.h"
+#include "tests/server/Visitor.h"
+
+namespace {
+
+using RoomService::Server::kHonestAddress;
+using RoomService::Server::kIntrudersAddress;
+using RoomService::Server::Visitor;
+namespace ErrorCode = RoomService::ErrorCode;
+using P = RoomService::ParameterCode;
+using RoomService::Common::JString;
+using RoomService::Common::JVector;
+
+// Chinese chess, whose players meet in the region of the visitors.
+Member inAsia(const std::string& name) {
+    return {.name = name, .stored = {{"ChessType", "1"}}};
+}
+
+class Limits : public Club {
+protected:
+    // Each room in the hoard has a fresh user id, or else that given, and a connection that stays in it
+    // with the longest times to live. Returns the answer that ended it.
+    int hoardRooms(const std::string& userId = "") {
+        for (;;) {
+            Visitor& intruder = userId.empty() ? hoard.emplace_back(kIntrudersAddress)
+                                               : hoard.emplace_back(kIntrudersAddress, userId);
+            if (const int failed = intruder.logIn(server.address())) return failed;
+            if (const int answer = intruder.holdRoom({{P::PlayerTtl, 600'000}, {P::EmptyRoomTtl, 600'000}}))
+                return answer;
+        }
+    }
+
+    void quickMatch(Device& ann, Device& bob) {
+        ann.press("LABEL_MATCHING");
+        const std::string room = awaitRoom(ann);
+        bob.press("LABEL_MATCHING");
+        EXPECT_EQ(awaitRoom(bob), room);
+    }
+
+    std::list<Visitor> hoard;
+};
+
+TEST_F(Limits, WhileAnotherAddressHoardsRoomsTwoDevicesStillMeetByQuickMatch) {
+    EXPECT_EQ(hoardRooms(), ErrorCode::TooManyRooms);
+    EXPECT_EQ(hoard.size(), 65U) << "the rooms of one address, of the 50,000 of the server";
+    Device& ann = arrive(inAsia("Ann"));
+    Device& bob = arrive(inAsia("Bob"));
+    quickMatch(ann, bob);
+}
+
+TEST_F(Limits, AStrangerWhoGivesAPlayersIdStopsNeitherHerNewRoomNorHerQuickMatch) {
+    EXPECT_EQ(hoardRooms("id-of-Ann"), ErrorCode::TooManyRooms);
+    Device& ann = arrive(inAsia("Ann"));
+    createRoom(ann);
+    ann.press("LABEL_EXIT");
+    awaitLobby(ann);
+    Device& bob = arrive(inAsia("Bob"));
+    quickMatch(ann, bob);
+}
+
+class RefusedDevice : public Club {
+protected:
+    RefusedDevice() : Club({"--max-players", "2", "--rooms-per-address", "1", "--silence", "8"}) {}
+
+    // The message is there once, and nothing else asks anything of the player.
+    void expectOneMessage(Device& device, const std::string& key) {
+        device.waitForText(key);
+        const DeviceState state = device.state();
+        EXPECT_EQ(std::ranges::count(state.texts, device.text(key)), 1) << state;
+        device.press("LABEL_OK");
+    }
+};
+
+TEST_F(RefusedDevice, OnAFullServerOrBeyondItsAddresssRoomsItSaysSoOnceAndGoesOnAfterwards) {
+    auto host = std::make_unique<Visitor>(kHonestAddress);
+    ASSERT_EQ(host->logIn(server.address()), ErrorCode::Ok);
+    ASSERT_EQ(host->holdRoom(), ErrorCode::Ok);
+    auto squatter = std::make_unique<Visitor>(kIntrudersAddress);
+    ASSERT_EQ(squatter->logIn(server.address()), ErrorCode::Ok);
+
+    Device& ann = start(inAsia("Ann"));
+    expectOneMessage(ann, "MESSAGE_DISCONNECTED");
+    squatter.reset();
+    awaitLobby(ann);
+
+    if (ann.state().shows("portal")) ann.press("LABEL_LOBBY");
+    ann.press("LABEL_CREATE_ROOM");
+    ann.press("LABEL_CREATE_ROOM");
+    expectOneMessage(ann, "MESSAGE_CREATE_ROOM_FAILED");
+    host.reset();
+    createRoom(ann);
+}
+
+TEST_F(RefusedDevice, AMinimisedGameLosesItsConnectionInTheLobbyAndGetsItBackAsAfterAnyLoss) {
+    Device& ann = arrive(inAsia("Ann"));
+    Visitor friendOfAnn(kHonestAddress);
+    ASSERT_EQ(friendOfAnn.logIn(server.address()), ErrorCode::Ok);
+    const auto isOnline = [&]() -> bool {
+        return friendOfAnn
+            .ask(RoomService::OperationCode::FindFriends, {{P::FriendIds, JVector<JString>{"id-of-Ann"}}})
+            .parameters.get<JVector<bool>>(P::FriendsOnline)
+            .at(0);
+    };
+    ASSERT_TRUE(isOnline());
+    ann.background();
+    EXPECT_TRUE(eventually([&] { return !isOnline(); }));
+    ann.foreground();
+    expectOneMessage(ann, "MESSAGE_DISCONNECTED");
+    awaitLobby(ann);
+}
+
+}  // namespace
