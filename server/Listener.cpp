@@ -23,8 +23,9 @@ constexpr int kIdleSecondsBeforeProbing = 4;
 constexpr int kSecondsBetweenProbes = 2;
 constexpr int kLongestUnacknowledgedMs = 10'000;
 
-// Liveness is left to TCP, because a minimised game is alive and yet sends nothing. Its system still
-// answers these probes; that of a player who lost the network does not.
+// A seat's liveness is left to TCP, because a minimised game is alive and yet sends nothing, and should
+// keep its seat. Its system still answers these probes; that of a player who lost the network does not.
+// Outside a room, the service closes a connection that stays silent.
 void watchForDeath(tcp::socket& socket) {
     asio::error_code ignored;
     socket.set_option(asio::socket_base::keep_alive(true), ignored);

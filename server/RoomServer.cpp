@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <asio/post.hpp>
+#include <malloc.h>
 
 #include "base/Log.h"
 #include "server/Certificate.h"
@@ -24,6 +25,7 @@ using Transport::Link;
 constexpr int kLowestPort = 1 - kMasterPortOffset;
 constexpr int kHighestPort = 65535;
 constexpr int kTriesForFreePorts = 50;
+constexpr std::chrono::seconds kTrimInterval{1};
 
 // Below the range from which the system numbers outgoing connections. A port of its own choosing would lie
 // among those, and on a busy machine hardly ever have two free neighbours.
@@ -162,10 +164,20 @@ struct RoomServer::Impl {
 
     void tick() {
         service->tick(now());
+        if (now() >= nextTrim) trimMemory();
         ticker.expires_after(settings.tick);
         ticker.async_wait([this](const asio::error_code& cancelled) {
             if (!cancelled) tick();
         });
+    }
+
+    // The C library keeps what was freed for later, so what many connections held, such as output that
+    // clients did not read, would stay with the process after they have gone. Whenever there are fewer
+    // connections than a second before, it goes back to the system.
+    void trimMemory() {
+        if (connections.size() < connectionsAtLastTrim) malloc_trim(0);
+        connectionsAtLastTrim = connections.size();
+        nextTrim = now() + kTrimInterval;
     }
 
     const Settings settings;
@@ -178,6 +190,8 @@ struct RoomServer::Impl {
     asio::steady_timer ticker{io};
     std::unique_ptr<Service> service;
     Connection::List connections;
+    std::size_t connectionsAtLastTrim = 0;
+    Time nextTrim;
     std::list<Listener> listeners;
     std::thread thread;
 };
