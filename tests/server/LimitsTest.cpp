@@ -9,8 +9,8 @@
 
 #include "server/Properties.h"
 #include "server/RoomServer.h"
+#include "tests/server/RawSocket.h"
 #include "tests/server/Visitor.h"
-#include "transport/Address.h"
 
 namespace RoomService::Server {
 namespace {
@@ -21,23 +21,6 @@ using namespace Transport;
 using Op = OperationCode;
 using P = ParameterCode;
 using asio::ip::tcp;
-
-tcp::socket connectFrom(asio::io_context& io, const char* source, const std::string& address) {
-    tcp::socket socket(io);
-    socket.open(tcp::v4());
-    socket.bind({asio::ip::make_address(source), 0});
-    socket.connect(
-        {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(Address::parse(address).value().port)});
-    socket.non_blocking(true);
-    return socket;
-}
-
-bool isClosed(tcp::socket& socket) {
-    std::array<char, 256> ignored;
-    asio::error_code error;
-    socket.read_some(asio::buffer(ignored), error);
-    return error && error != asio::error::would_block;
-}
 
 // Honest players who meet in a room: the proof that the server still serves others.
 bool twoHonestPlayersMeet(const std::string& nameServer) {
@@ -101,7 +84,7 @@ TEST(Limits, WhileOneAddressHoldsAllThatItMayAnHonestLoginWorksAndItsSilentOnesA
         // Bare connections, beyond the address's bound.
         asio::io_context io;
         std::list<tcp::socket> bare;
-        for (int i = 0; i < 30; ++i) bare.push_back(connectFrom(io, kIntrudersAddress, server.address()));
+        for (int i = 0; i < 30; ++i) bare.push_back(connectRaw(io, server.address(), kIntrudersAddress));
 
         EXPECT_TRUE(twoHonestPlayersMeet(server.address()));
         for (Visitor& intruder : crowd) {

@@ -9,6 +9,7 @@
 
 #include "base/Log.h"
 #include "server/RoomServer.h"
+#include "tests/server/RawSocket.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/transport/RawPeer.h"
 #include "transport/Address.h"
@@ -71,21 +72,6 @@ struct Match {
     Player first;
     Player second;
 };
-
-tcp::socket connectRaw(asio::io_context& io, const std::string& address) {
-    tcp::socket socket(io);
-    socket.connect(
-        {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(Address::parse(address).value().port)});
-    socket.non_blocking(true);
-    return socket;
-}
-
-bool isClosed(tcp::socket& socket) {
-    std::array<char, 256> ignored;
-    asio::error_code error;
-    socket.read_some(asio::buffer(ignored), error);
-    return error && error != asio::error::would_block;
-}
 
 std::string frameOf(const Wire::Message& message) {
     return Wire::encode(message, Wire::kToServer).value();
