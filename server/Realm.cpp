@@ -65,10 +65,10 @@ void Realm::countHolding(const Room& room, bool isHeld) {
     if (isHeld == heldRooms.contains(&room)) return;
     if (isHeld) {
         heldRooms.insert(&room);
-        site.ledger.take(Holding::Rooms, room.creatorSource);
+        site.ledger.take(Holding::Rooms, room.creatorAddress);
     } else {
         heldRooms.erase(&room);
-        site.ledger.give(Holding::Rooms, room.creatorSource);
+        site.ledger.give(Holding::Rooms, room.creatorAddress);
     }
 }
 

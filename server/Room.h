@@ -31,13 +31,13 @@ struct Actor {
 
 class Room {
 public:
-    Room(JString name, std::uint64_t serial, LobbyId lobby, JString creator, SourceAddress creatorSource,
+    Room(JString name, std::uint64_t serial, LobbyId lobby, JString creator, JString creatorAddress,
          RoomOptions options)
         : name(std::move(name)),
           serial(serial),
           lobby(std::move(lobby)),
           creator(std::move(creator)),
-          creatorSource(std::move(creatorSource)),
+          creatorAddress(std::move(creatorAddress)),
           options(std::move(options)) {}
 
     bool isCreated() const { return lastActorNumber > 0; }
@@ -81,7 +81,7 @@ public:
     const LobbyId lobby;
     const JString creator;  // A user id.
     // Where the connection that announced the room came from: the address that the room counts against.
-    const SourceAddress creatorSource;
+    const JString creatorAddress;
 
 private:
     struct Promise {

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "server/AddressLedger.h"
 #include "server/Request.h"
 #include "transport/Wire.h"
 
@@ -70,7 +69,7 @@ struct Session {
     // Requests are paid from this, and time refills it.
     double credit = 0;
     Time lastRefill;
-    Time lastHeard;
+    Time lastHeard;  // When the client last sent a frame.
 };
 
 }  // namespace RoomService::Server
