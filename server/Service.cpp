@@ -67,10 +67,9 @@ void Service::tick(Time now) {
     for (const auto& [session, deadline] : authenticationDeadlines) {
         if (deadline <= now) session->dismiss("it took too long to authenticate");
     }
-    // Seldom, since it visits every session.
+    // Seldom, since it visits every session: a silent one is closed within 5/4 of the time allowed.
     if (nextSweep <= now) {
-        nextSweep = now + std::min<std::chrono::milliseconds>(std::chrono::seconds(1),
-                                                              site.settings.longestSilence / 4);
+        nextSweep = now + site.settings.longestSilence / 4;
         endSilentSessions(now);
         site.ledger.forgetIdle(now);
     }
