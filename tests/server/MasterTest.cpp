@@ -167,8 +167,8 @@ TEST_F(MasterTest, TheServersLastRoomsAreLeftToAddressesThatHoldFew) {
         OfflineClient& client = clients.emplace_back(small, "someone");
         client.address = source;
         client.goTo(Role::Master);
-        std::vector<int> answers;
-        for (int i = 0; i < rooms; ++i) answers.push_back(client.ask(Op::CreateRoom).returnCode);
+        std::vector<int> answers(rooms);
+        for (int& answer : answers) answer = client.ask(Op::CreateRoom).returnCode;
         return answers;
     };
     for (int i = 0; i < 3; ++i) EXPECT_THAT(createFrom("192.0.2.1", 4), ElementsAre(0, 0, 0, 0));
