@@ -1,6 +1,8 @@
 // What one source address can take from the real server, and what everybody else keeps meanwhile. The
 // attacker's clients come from 127.0.0.2, the honest ones from 127.0.0.1.
 
+#include <algorithm>
+#include <chrono>
 #include <list>
 
 #include <asio/io_context.hpp>
@@ -92,6 +94,32 @@ TEST(Limits, WhileOneAddressHoldsAllThatItMayAnHonestLoginWorksAndItsSilentOnesA
         }
         for (tcp::socket& socket : bare) EXPECT_TRUE(eventually([&] { return isClosed(socket); }));
     }
+}
+
+// A storm of new connections from one address: beyond its burst and rate they are closed before their
+// handshake costs anything, and a player from elsewhere logs in meanwhile.
+TEST(Limits, AnAddressGetsOnlyItsShareOfNewConnectionsAndOthersLogInDuringItsStorm) {
+    constexpr int kBurst = 5;
+    constexpr int kTries = 60;
+    const RoomServer server(
+        {.port = 0, .perAddress = {.connectionBurst = kBurst, .connectionsPerSecond = 1}});
+    asio::io_context io;
+    std::list<tcp::socket> storm;
+    const auto began = std::chrono::steady_clock::now();
+    for (int i = 0; i < kTries; ++i) storm.push_back(connectRaw(io, server.address(), kIntrudersAddress));
+    Visitor honest(kHonestAddress);
+    EXPECT_EQ(honest.logIn(server.address()), ErrorCode::Ok);
+
+    // Each second of the storm earns the address one more; the refused are closed at once, and those let
+    // in wait for a handshake that never comes.
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+    const int mostLetIn = kBurst + static_cast<int>(seconds.count()) + 1;
+    const auto closed = [&] {
+        return std::ranges::count_if(storm, [](tcp::socket& s) { return isClosed(s); });
+    };
+    EXPECT_TRUE(eventually([&] { return closed() >= kTries - mostLetIn; }));
+    EXPECT_LE(closed(), kTries - kBurst);
 }
 
 TEST(Limits, ASessionThatDoesNotReadIsClosedOnceWhatItIsOwedPassesTheBound) {
