@@ -59,6 +59,12 @@ void describeOptions(CLI::App& app, Server::Settings& settings) {
     perAddress("--connection-burst", each.connectionBurst, "New connections, and TLS handshakes, at once");
     perAddress("--connections-per-second", each.connectionsPerSecond,
                "New connections a second after a burst");
+    perAddress("--room-entry-burst", settings.roomEntryBurst, "Entries into one room at once");
+    app.add_option("--room-entries-per-second", settings.roomEntriesPerSecond,
+                   "Entries into one room a second after a burst")
+        ->type_name("N")
+        ->capture_default_str()
+        ->group("From one address");
     app.add_option_function<int>(
            "--silence", [&settings](int seconds) { settings.longestSilence = std::chrono::seconds(seconds); },
            "Seconds after which a connection in no room that says nothing is closed")
@@ -75,9 +81,12 @@ void checkSettings(const Server::Settings& settings) {
           std::pair{"--connections-per-address", each.connections},
           std::pair{"--players-per-address", each.players}, std::pair{"--rooms-per-address", each.rooms},
           std::pair{"--connection-burst", each.connectionBurst},
-          std::pair{"--connections-per-second", each.connectionsPerSecond}}) {
+          std::pair{"--connections-per-second", each.connectionsPerSecond},
+          std::pair{"--room-entry-burst", settings.roomEntryBurst}}) {
         if (value < 1) throw std::runtime_error(fmt::format("{} must be at least 1", name));
     }
+    if (!(settings.roomEntriesPerSecond > 0))
+        throw std::runtime_error("--room-entries-per-second must be more than 0");
     if (settings.longestSilence < std::chrono::seconds(1))
         throw std::runtime_error("--silence must be at least 1");
 }

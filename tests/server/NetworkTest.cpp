@@ -202,6 +202,7 @@ TEST(ServerProgram, AnUnusableSettingIsOneLineAndAFailure) {
         {{"--max-players", "0"}, "at least 1"},
         {{"--rooms-per-address", "0"}, "--rooms-per-address must be at least 1"},
         {{"--connections-per-second", "many"}, "--connections-per-second"},
+        {{"--room-entries-per-second", "0"}, "--room-entries-per-second must be more than 0"},
         {{"--silence", "0"}, "--silence must be at least 1"},
         {{"--nonsense"}, "--nonsense"}};
     for (auto [command, complaint] : cases) {
