@@ -8,6 +8,8 @@
 
 class Match : public Club {
 protected:
+    using Club::Club;
+
     static constexpr std::int64_t kMoney = 26'000;
     static constexpr std::int64_t kExp = 300;
     // Between equals, at the largest beginner's bet.

@@ -138,7 +138,11 @@ struct Churn {
     friend void PrintTo(const Churn& churn, std::ostream* out) { *out << churn.what; }
 };
 
-class OnlineChurn : public Match, public testing::WithParamInterface<Churn> {};
+class OnlineChurn : public Match, public testing::WithParamInterface<Churn> {
+protected:
+    // An address earns no further entry while the test runs, however slowly it runs.
+    OnlineChurn() : Match(std::vector<std::string>{"--room-entries-per-second", "0.001"}) {}
+};
 
 // One address is held to its rate by the server. Many, each within it, still bring far more newcomers than
 // the players' devices answer one by one.
