@@ -77,7 +77,7 @@ void Referee::onResult(Player& player, GameResult result, Cause cause) {
     // A device that watches in the room has seen the end of the game of the two who sit there, even when
     // its player was meant to be one of them, as long as it came in after its Ready: it settles nothing.
     Side* known = match ? match->sideOf(player) : nullptr;
-    const bool watches = player.isInRoom() && player.state().watcher;
+    const bool watches = (player.isInRoom() && player.state().watcher) || watchedLastTime.contains(&player);
     if (watches && known && !outsideSinceReady.contains(&player)) {
         known->watchedOwnGame = true;
         return journal.note("{} sees its own game end as a watcher", player.name);
@@ -130,6 +130,11 @@ void Referee::inspect() {
                 due.exp);
         if (player.plays()) require(!enter(player).result, "{} plays on after the end", player.name);
         if (!player.isInRoom()) outsideSinceReady.insert(&player);
+        if (player.isInRoom() && player.state().watcher) {
+            watchedLastTime.insert(&player);
+        } else {
+            watchedLastTime.erase(&player);
+        }
     }
     if (!match) return;
     for (Side& side : match->sides) {

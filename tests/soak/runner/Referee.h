@@ -65,6 +65,9 @@ private:
     std::map<const Player*, Player*> intendedRivals;
     // Whoever has been seen out of the room since its last Ready can only watch the game that began on it.
     std::set<const Player*> outsideSinceReady;
+    // Who watched at the last inspection. The departure of one of the two seated ends the game that a watcher
+    // sees and gives it the free seat in one event, so by the time its result is read it may be seated.
+    std::set<const Player*> watchedLastTime;
 };
 
 }  // namespace soak
