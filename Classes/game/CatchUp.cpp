@@ -11,6 +11,12 @@ constexpr std::size_t kMaxEvents = 64;
 }  // namespace
 
 void WatcherBacklog::expectState(std::optional<int> returner) {
+    // One who comes back answers no return that it had left unanswered when it went: an answer sent before
+    // then would have come before its absence.
+    if (returner) {
+        expected -= static_cast<int>(std::erase_if(
+            returners, [returner](std::optional<int> other) { return other && other != returner; }));
+    }
     ++expected;
     events.clear();
     returners.push_back(returner);
