@@ -121,9 +121,6 @@ void GameManager::finishCatchingUp(CatchUp next) {
 // --- The one who stayed.
 
 void GameManager::answerReturn(int actor) {
-    // The rival came back after this device did, so it has not seen that return and will not answer it.
-    if (visit.catchUp == CatchUp::Waiting) finishCatchingUp(CatchUp::Alone);
-
     if (isPlaying) {
         // The watchers may have seen a move that this device missed, or missed one that it made.
         std::vector<int> actors = watchers();

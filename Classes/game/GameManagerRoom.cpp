@@ -205,6 +205,13 @@ void GameManager::onPlayerReturn(int actor) {
         return;
     }
 
+    // The rival came back after this device did, so it has not seen that return and will not answer it.
+    // What it said before it went is heard now, ahead of its return, so that its Ready among that is
+    // withdrawn with the rest.
+    if (!isWatcher() && actor != visit.actor && visit.catchUp == CatchUp::Waiting) {
+        finishCatchingUp(CatchUp::Alone);
+    }
+
     // The return withdraws the Ready of the one who came back, on every device. The one who stayed keeps
     // its own and says it again, since it may have been lost; or it may have been sent before the news of
     // the return and reach the other after it, where a withdrawn one would start a game on that side only.
