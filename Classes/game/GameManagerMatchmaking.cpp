@@ -76,6 +76,10 @@ void GameManager::onCreateRoomReturn(int /*actor*/, const Hashtable& /*room*/, c
 
 void GameManager::onJoinRoomReturn(int /*actor*/, const Hashtable& /*room*/, const Hashtable& /*players*/,
                                    int errorCode, const std::string& /*error*/) {
+    // The answer carries the record that the join was asked with, and the client takes it for its own: a
+    // settlement made while the answer was on its way would be undone, and the next game settled by the old
+    // one.
+    if (errorCode == ErrorCode::Ok) sendMyPlayerInfo();
     if (isRejoiningRoom) return onRejoinReturn(errorCode);
     if (errorCode == ErrorCode::Ok) return;
     // A rejoin that the player had given up on: the seat is gone, and so is the player.
