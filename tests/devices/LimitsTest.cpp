@@ -93,6 +93,8 @@ TEST_F(RefusedDevice, OnAFullServerOrBeyondItsAddresssRoomsItSaysSoOnceAndGoesOn
     ann.press("LABEL_CREATE_ROOM");
     ann.press("LABEL_CREATE_ROOM");
     expectOneMessage(ann, "MESSAGE_CREATE_ROOM_FAILED");
+    // Answered once the server has let the room go, which a bare hang-up would leave to its own time.
+    ASSERT_EQ(host->ask(RoomService::OperationCode::LeaveRoom, {}).returnCode, ErrorCode::Ok);
     host.reset();
     createRoom(ann);
 }
