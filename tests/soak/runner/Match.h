@@ -50,6 +50,7 @@ struct Side {
     // What held when the game ended here.
     bool rivalWasAhead = false;
     bool hadHeardResult = false;
+    bool hadHeardEnd = false;      // A resignation or result of the rival reached it after the rival's end.
     bool followedTrouble = false;  // A line had failed, or a player been away, in the last two turn times.
 };
 

@@ -70,6 +70,7 @@ void Referee::onFrame(Player& player, Line::Fate fate, Topic topic) {
         if (passesTurn) rival.isAhead = false;
         if (topic == Topic::BoardState) side->isAhead = false;
         if (topic == Topic::Result && rival.result) side->hadHeardResult = true;
+        if ((topic == Topic::Result || topic == Topic::Resignation) && rival.result) side->hadHeardEnd = true;
     }
 }
 

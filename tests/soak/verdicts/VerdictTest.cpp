@@ -72,6 +72,23 @@ const Game kGames[] = {
              {stoppedAtStart("Ann", Cause::Left), endedOnHearing("Bob", Win, {.ofRivalsDeparture = true})}};
      },
      "differ by design, before the first move"},
+    {"AResignationThatNeverReachedOneWhoLeftAtTheStartIsBeforeTheFirstMove",
+     [] {
+         return Match{{stoppedAtStart("Ann", Cause::Left), ended("Bob", Lose, Cause::Resigned)}};
+     },
+     "differ by design, before the first move"},
+    {"AResignationUnheardWhenTheSeatGoesBeforeTheFirstMoveIsBeforeTheFirstMove",
+     [] {
+         return Match{{stoppedAtStart("Ann", Cause::None), ended("Bob", Lose, Cause::Resigned)}};
+     },
+     "differ by design, before the first move"},
+    {"ADeviceThatHeardTheRivalResignAndSettlesNothingFails",
+     [] {
+         Side told = stoppedAtStart("Ann", Cause::None);
+         told.hadHeardEnd = true;
+         return Match{{told, ended("Bob", Lose, Cause::Resigned)}};
+     },
+     nullptr},
     {"ADeviceThatPutsItselfAmongTheWatchersOfItsOwnGameFails",
      [] {
          Side watcher = stoppedAtStart("Ann", Cause::None);
