@@ -18,6 +18,13 @@ std::optional<int> findInt(const Hashtable& table, Byte key) {
     return value ? std::optional(*value) : std::nullopt;
 }
 
+// Written so that NaN fails too.
+std::optional<float> findTime(const Hashtable& table, int gameTime) {
+    const float* time = table.find<float>(kSecond);
+    if (time && *time >= 0 && *time <= static_cast<float>(gameTime)) return *time;
+    return std::nullopt;
+}
+
 }  // namespace
 
 Hashtable encodeReady(const ReadyEvent& event) {
@@ -42,8 +49,10 @@ Hashtable encodeResult(const ResultEvent& event) {
     return table;
 }
 
-Hashtable encodeAnswer(bool accepted) {
-    return {{kFirst, accepted}};
+Hashtable encodeAnswer(bool accepted, std::optional<float> time) {
+    Hashtable table{{kFirst, accepted}};
+    if (time) table.put(kSecond, *time);
+    return table;
 }
 
 Hashtable encodeChat(const std::string& text) {
@@ -74,9 +83,7 @@ std::optional<MoveEvent> decodeMove(const Object& content, ChessGameType type, i
     event.move.openedType = static_cast<ChessType>(fields[OpenedType]);
     if (type == ChessGameType::DarkChess) event.move.deadType = static_cast<ChessType>(fields[DeadType]);
 
-    // Written so that NaN fails too.
-    const float* time = table->find<float>(kSecond);
-    if (time && *time >= 0 && *time <= static_cast<float>(gameTime)) event.time = *time;
+    event.time = findTime(*table, gameTime);
     return event;
 }
 
@@ -89,9 +96,10 @@ std::optional<ResultEvent> decodeResult(const Object& content) {
     return ResultEvent{result, findInt(*table, kSecond)};
 }
 
-bool decodeAnswer(const Object& content) {
+AnswerEvent decodeAnswer(const Object& content, int gameTime) {
     const auto* table = content.as<Hashtable>();
-    return table && table->get<bool>(kFirst);
+    if (!table) return {};
+    return {table->get<bool>(kFirst), findTime(*table, gameTime)};
 }
 
 std::string decodeChat(const Object& content) {

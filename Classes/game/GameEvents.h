@@ -36,6 +36,12 @@ struct MoveEvent {
     std::optional<float> time;  // The mover's game time left.
 };
 
+// A granted take-back passes the turn as a move does, and so tells the time as a move does.
+struct AnswerEvent {
+    bool accepted = false;
+    std::optional<float> time{};  // The answerer's game time left; earlier versions leave it out.
+};
+
 // "I have no game running, and the last one went like this."
 struct ResultEvent {
     GameResult result = GameResult::Draw;  // For the sender.
@@ -48,7 +54,7 @@ inline constexpr int kMaxRound = 1'000'000'000;
 RoomService::Common::Hashtable encodeReady(const ReadyEvent& event);
 RoomService::Common::Hashtable encodeMove(const MoveEvent& event);
 RoomService::Common::Hashtable encodeResult(const ResultEvent& event);
-RoomService::Common::Hashtable encodeAnswer(bool accepted);
+RoomService::Common::Hashtable encodeAnswer(bool accepted, std::optional<float> time = std::nullopt);
 RoomService::Common::Hashtable encodeChat(const std::string& text);
 
 std::optional<ReadyEvent> decodeReady(const RoomService::Common::Object& content);
@@ -56,8 +62,8 @@ std::optional<ReadyEvent> decodeReady(const RoomService::Common::Object& content
 std::optional<MoveEvent> decodeMove(const RoomService::Common::Object& content, ChessGameType type,
                                     int gameTime);
 std::optional<ResultEvent> decodeResult(const RoomService::Common::Object& content);
-// Anything but a plain yes is a no.
-bool decodeAnswer(const RoomService::Common::Object& content);
+// Anything but a plain yes is a no. The time is read as a move's.
+AnswerEvent decodeAnswer(const RoomService::Common::Object& content, int gameTime);
 std::string decodeChat(const RoomService::Common::Object& content);
 
 // A chat text of a colon and a number below this stands for a picture.

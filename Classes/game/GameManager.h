@@ -151,7 +151,8 @@ public:
     void receiveAskPreviousMove(int sender, const Object& content);
     void acceptPreviousMove();
     void denyPreviousMove();
-    void restorePreviousMove();
+    // True when a move was taken back, which passes the turn.
+    bool restorePreviousMove();
     void receiveAnswerPreviousMove(int sender, const Object& content);
     void confirmAskForADraw();
     void sendAskForADraw();
@@ -322,7 +323,7 @@ private:
     void beginOnlineGame();
     bool joinGameAtFirstMove(int side, const Move& move);
     void playMove(int side, const Move& move);
-    void correctClocks(int side, float reportedTime);
+    void correctClocks(bool moverIsBottom, float reportedTime);
     void showLivePosition();
     static void hidePromotion();
 

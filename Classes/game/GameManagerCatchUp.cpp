@@ -38,6 +38,7 @@ void showClocks(const BoardState& state) {
     panel().setRivalCountdown(now(top.countdown));
     panel().setMyWin(bottom.wins);
     panel().setRivalWin(top.wins);
+    panel().forgetTurnStarts();
 }
 
 // What the panel finds at its next look at the clocks, which may come after other events of this frame.

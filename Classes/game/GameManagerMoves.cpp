@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/util/ZUtility.h"
 #include "game/Access.h"
 #include "game/GameManager.h"
@@ -187,7 +189,7 @@ void GameManager::receiveMoveChess(int sender, const Object& content) {
     visit.catchUp = CatchUp::InStep;
     const int round = countRound;
     playMove(side, move);
-    if (countRound == round && event->time) correctClocks(side, *event->time);
+    if (countRound == round && event->time) correctClocks(fromBottom, *event->time);
 }
 
 // A watcher misses the start by coming in between the two Readies, or by not having seen the last game end.
@@ -209,16 +211,19 @@ bool GameManager::joinGameAtFirstMove(int side, const Move& move) {
 }
 
 // The mover's own clock is the true one. What this device charged it in excess is the time that the
-// move spent on its way, and that has been running for the other side.
-void GameManager::correctClocks(int side, float reportedTime) {
-    if (side == 0) {
-        const float transit = reportedTime - panel().getMyTime();
-        panel().setMyTime(reportedTime);
-        panel().setRivalCountdown(panel().getRivalCountdown() - transit);
+// move spent on its way, and that has been running for the other side. A time beyond what the mover had as
+// its turn began here is not believed: it would cost the other side time that the mover saved earlier.
+void GameManager::correctClocks(bool moverIsBottom, float reportedTime) {
+    GUIControl& control = panel();
+    const float time = std::min(reportedTime, control.getTurnStartTime(moverIsBottom));
+    if (moverIsBottom) {
+        const float transit = time - control.getMyTime();
+        control.setMyTime(time);
+        control.setRivalCountdown(control.getRivalCountdown() - transit);
     } else {
-        const float transit = reportedTime - panel().getRivalTime();
-        panel().setRivalTime(reportedTime);
-        panel().setMyCountdown(panel().getMyCountdown() - transit);
+        const float transit = time - control.getRivalTime();
+        control.setRivalTime(time);
+        control.setMyCountdown(control.getMyCountdown() - transit);
     }
 }
 

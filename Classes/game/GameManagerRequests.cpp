@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/Access.h"
 #include "game/GameManager.h"
 #include "game/Messages.h"
@@ -119,7 +121,7 @@ void GameManager::acceptPreviousMove() {
     if (!takebackAnswerPending) return;
     if (!canTakeBackFor(true)) return denyPreviousMove();
     takebackAnswerPending = false;
-    raise(GameEventCode::AnswerPreviousMove, encodeAnswer(true));
+    raise(GameEventCode::AnswerPreviousMove, encodeAnswer(true, std::max(0.0F, panel().getMyTime())));
     restorePreviousMove();
 }
 
@@ -128,19 +130,23 @@ void GameManager::denyPreviousMove() {
     raise(GameEventCode::AnswerPreviousMove, encodeAnswer(false));
 }
 
-void GameManager::restorePreviousMove() {
+bool GameManager::restorePreviousMove() {
     hidePromotion();
     showLivePosition();
-    if (board().playBack(true)) panel().setMyTurn(!panel().myTurn);
+    if (!board().playBack(true)) return false;
+    panel().setMyTurn(!panel().myTurn);
+    return true;
 }
 
 void GameManager::receiveAnswerPreviousMove(int sender, const Object& content) {
-    const bool accepted = decodeAnswer(content);
-    if (accepted && !canTakeBackFor(isBottomPlayer(sender))) return drop(sender, "a take-back out of turn");
+    const AnswerEvent answer = decodeAnswer(content, panel().getGameTime());
+    const bool fromBottom = isBottomPlayer(sender);
+    if (answer.accepted && !canTakeBackFor(fromBottom)) return drop(sender, "a take-back out of turn");
     if (!hearAnswer(Request::TakeBack, sender)) return;
-    if (accepted) restorePreviousMove();
+    // The turn passes back to the asker as with a move of the answerer's, and the same time was on its way.
+    if (answer.accepted && restorePreviousMove() && answer.time) correctClocks(fromBottom, *answer.time);
     announceAnswer(panel().takeBackPending,
-                   accepted ? "MESSAGE_ALLOWING_TAKEBACK" : "MESSAGE_DENYING_TAKEBACK");
+                   answer.accepted ? "MESSAGE_ALLOWING_TAKEBACK" : "MESSAGE_DENYING_TAKEBACK");
 }
 
 // --- Draw.
@@ -180,7 +186,7 @@ void GameManager::denyADraw() {
 
 void GameManager::receiveAnswerADraw(int sender, const Object& content) {
     if (!hearAnswer(Request::Draw, sender)) return;
-    const bool accepted = decodeAnswer(content);
+    const bool accepted = decodeAnswer(content, panel().getGameTime()).accepted;
     announceAnswer(panel().drawPending, accepted ? "MESSAGE_ALLOWING_A_DRAW" : "MESSAGE_DENYING_A_DRAW");
     if (accepted) endGame(GameResult::Draw);
 }

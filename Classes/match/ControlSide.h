@@ -34,6 +34,9 @@ public:
     float getTime() const { return time; }
     float getCountdown() const { return countdown; }
     int getWin() const { return win; }
+    // Online, no move can leave a side more time than it had as its turn began.
+    void setTurnStartTime(float seconds) { turnStartTime = seconds; }
+    float getTurnStartTime() const { return turnStartTime; }
 
     // The bubble over the avatar.
     enum class Bubble { Hidden, Countdown, Ready };
@@ -72,5 +75,6 @@ private:
     // In seconds: what is left online, what is used up offline.
     float time = 0;
     float countdown = 0;
+    float turnStartTime = 0;
     int win = 0;
 };

@@ -66,6 +66,10 @@ public:
     float getRivalCountdown() const { return rival.getCountdown(); }
     int getGameTime() const { return gameTime; }
     int getTurnTime() const { return turnTime; }
+    // A side's game time as its turn began here, online. Once clocks come from elsewhere, nothing is known
+    // of that, and it is the whole game time.
+    float getTurnStartTime(bool mine) const { return (mine ? my : rival).getTurnStartTime(); }
+    void forgetTurnStarts();
 
     void setMyTurn(bool mine);
     // Starts the clocks now, whether or not the start effect was about to.

@@ -43,11 +43,16 @@ void GUIControl::setCountdown(ControlSide& player, float seconds) {
 void GUIControl::setMyTurn(bool mine) {
     myTurn = mine;
     ControlSide& mover = side(mine);
+    mover.setTurnStartTime(mover.getTime());
     const float allowed = std::trunc(std::min(static_cast<float>(turnTime), mover.getTime()));
     setCountdown(mover, game().isOnline() ? allowed : 0);
     if (!running) return;
     mover.setBubble(Bubble::Countdown);
     side(!mine).setBubble(Bubble::Hidden);
+}
+
+void GUIControl::forgetTurnStarts() {
+    for (ControlSide* player : {&my, &rival}) player->setTurnStartTime(static_cast<float>(gameTime));
 }
 
 void GUIControl::resetClocks() {

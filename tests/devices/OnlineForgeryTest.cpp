@@ -81,9 +81,10 @@ protected:
         pumpUntil([&] { return ann->state().showsText(line); });
     }
 
-    void sitDownWithForger() {
+    // `choices` are buttons of the create-room dialog.
+    void sitDownWithForger(const std::vector<std::string>& choices = {}) {
         ann = &arrive({"Ann"});
-        room = createRoom(*ann);
+        room = createRoom(*ann, choices);
         rival = &sneakIn();
         send(*rival, GameEventCode::Ready, encodeReady({7, std::nullopt}));
         flush();
@@ -154,6 +155,42 @@ TEST_F(OnlineForgery, ARivalsForgedUntimelyIllegalOrMalformedEventsChangeNothing
     const std::int64_t money = ann->state().money;
     EXPECT_EQ(money, kMoney + kPrize);
     expectNoEffect({{"a second resignation", Resignation}});
+}
+
+// The rival's move tells the time it has left, and what her device charged it beyond that went by on the
+// way, for her. A move can leave no more than the rival had as its turn began: time it claims to have saved
+// in an earlier turn would be charged to her.
+TEST_F(OnlineForgery, AMoveLeavesTheRivalNoMoreTimeThanItHadAsItsTurnBegan) {
+    ASSERT_NO_FATAL_FAILURE(sitDownWithForger());
+    tapMove(*ann, "e3e4");
+    ann->step(40);
+    send(*rival, GameEventCode::MoveChess, encodeMove({kPawnStep, 860}));
+    flush();
+    tapMove(*ann, "e4e5");
+    send(*rival, GameEventCode::MoveChess, encodeMove({{{4, 0}, {5, 0}}, 900}));
+    flush();
+    ann->step(25);
+    EXPECT_TRUE(ann->state().playing) << ann->state();
+}
+
+// Her take-back is granted on a slow line. The rival's clock has stood since its yes, and hers has run for
+// as long there: the answer tells her so, as a move would.
+TEST_F(OnlineForgery, AGrantedTakeBackChargesTheAskerTheTimeItSpentOnTheWay) {
+    ASSERT_NO_FATAL_FAILURE(sitDownWithForger({"10 s"}));
+    constexpr float kRivalsTime = 300;
+    tapMove(*ann, "e3e4");
+    send(*rival, GameEventCode::MoveChess, encodeMove({kPawnStep, kRivalsTime}));
+    flush();
+    tapMove(*ann, "c3c4");
+    confirm(*ann, "LABEL_TAKE_BACK");
+    ann->step(4);
+    send(*rival, GameEventCode::AnswerPreviousMove, encodeAnswer(true, kRivalsTime));
+    flush();
+    ASSERT_EQ(ann->state().turn, 0) << ann->state();
+    ann->step(6.5);
+    const DeviceState state = ann->state();
+    EXPECT_FALSE(state.playing) << state;
+    EXPECT_EQ(state.money, kMoney - kBet);
 }
 
 // While this player's Ready stands, the rival starts their game by a Ready of its own. A board state could
