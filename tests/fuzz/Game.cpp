@@ -252,7 +252,7 @@ private:
             case Code::GameResult:
                 return raise(stranger, code,
                              encodeResult({static_cast<GameResult>(forger.below(3)), game().countRound}));
-            default: return raise(stranger, code, encodeAnswer(!forger.oneIn(3)));
+            default: return raise(stranger, code, encodeAnswer(!forger.oneIn(3), 100.0F));
         }
     }
 
