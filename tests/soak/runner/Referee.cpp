@@ -37,11 +37,14 @@ Player* Referee::rivalOf(Player& player) {
     return nullptr;
 }
 
+// The first to end may say Ready for the next game while the rival plays on. A rival that never began this
+// game may have said its own for the next one already, and the two would start that before this is judged.
 bool Referee::allowsReady(Player& player) {
     if (!match) return true;
     const Side* side = match->sideOf(player);
-    return side && match->firstToEnd >= 0 && side == &match->sides.at(match->firstToEnd) &&
-           rivalOf(player) == match->rivalOf(*side).player;
+    if (!side || match->firstToEnd < 0 || side != &match->sides.at(match->firstToEnd)) return false;
+    const Side& rival = match->rivalOf(*side);
+    return rival.hasStarted && rivalOf(player) == rival.player;
 }
 
 Side& Referee::enter(Player& player) {
