@@ -47,6 +47,8 @@ struct Side {
 
     // It has made a move or granted a take-back, and that has neither reached the rival nor been undone.
     bool isAhead = false;
+    // It has come back, and heard neither a board state nor a result since: only then does it take a state.
+    bool awaitsState = false;
     // What held when the game ended here.
     bool rivalWasAhead = false;
     bool hadHeardResult = false;

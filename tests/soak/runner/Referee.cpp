@@ -71,9 +71,14 @@ void Referee::onFrame(Player& player, Line::Fate fate, Topic topic) {
         if (passesTurn && rival.result) rival.rivalWasAhead = true;
     } else if (!side->result) {
         if (passesTurn) rival.isAhead = false;
-        if (topic == Topic::BoardState) side->isAhead = false;
+        // The state that it takes undoes what it sent and the rival had not heard. One that it drops does not.
+        if (topic == Topic::BoardState && side->awaitsState) side->isAhead = false;
         if (topic == Topic::Result && rival.result) side->hadHeardResult = true;
         if ((topic == Topic::Result || topic == Topic::Resignation) && rival.result) side->hadHeardEnd = true;
+    }
+    if (fate == Line::Fate::Delivered) {
+        if (topic == Topic::Join) side->awaitsState = true;
+        if (topic == Topic::BoardState || topic == Topic::Result) side->awaitsState = false;
     }
 }
 
