@@ -71,7 +71,7 @@ void Referee::onFrame(Player& player, Line::Fate fate, Topic topic) {
         if (passesTurn && rival.result) rival.rivalWasAhead = true;
     } else if (!side->result) {
         if (passesTurn) rival.isAhead = false;
-        // The state that it takes undoes what it sent and the rival had not heard. One that it drops does not.
+        // A state that it takes undoes what it sent and the rival had not heard; one that it drops, not.
         if (topic == Topic::BoardState && side->awaitsState) side->isAhead = false;
         if (topic == Topic::Result && rival.result) side->hadHeardResult = true;
         if ((topic == Topic::Result || topic == Topic::Resignation) && rival.result) side->hadHeardEnd = true;
