@@ -392,6 +392,9 @@ private:
         // Watchers who came in and are owed this device's word: the board state, a Ready that stands.
         std::vector<int> newcomers;
         std::vector<RoomEvent> heardWhileWaiting;  // The rival's, which its board state is to cover.
+        // Heard in an earlier wait that a broken line ended. The state that answers the return covers
+        // these too, but may be lost in turn.
+        std::vector<RoomEvent> heardBeforeBreak;
         WatcherBacklog backlog;
 
         OpenRequests requests;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/Log.h"
 #include "game/Access.h"
@@ -67,6 +68,8 @@ void GameManager::onOwnReturn() {
         finishCatchingUp(CatchUp::Alone);
         if (isPlaying) visit.catchUp = CatchUp::Alone;
     }
+    // Should its state be lost as well, what the rival said before the break is all there is to hear.
+    std::ranges::move(visit.heardWhileWaiting, std::back_inserter(visit.heardBeforeBreak));
     visit.heardWhileWaiting.clear();
     visit.timeWaiting = 0;
 
@@ -111,7 +114,9 @@ void GameManager::waitForBoardState(float dt) {
 void GameManager::finishCatchingUp(CatchUp next) {
     // A board state covers all that its sender said before it. Without one, what it said is the truth.
     const bool isWithoutState = visit.catchUp == CatchUp::Waiting && next == CatchUp::Alone;
-    const std::vector<RoomEvent> heard = std::exchange(visit.heardWhileWaiting, {});
+    std::vector<RoomEvent> heard = std::exchange(visit.heardBeforeBreak, {});
+    std::ranges::move(visit.heardWhileWaiting, std::back_inserter(heard));
+    visit.heardWhileWaiting.clear();
     visit.catchUp = next;
     if (isWithoutState) {
         for (const RoomEvent& event : heard) dispatch(event);

@@ -43,7 +43,8 @@ void GameManager::dispatch(const RoomEvent& event) {
         // Unless the rival goes away before its board state arrives: then this is all there is to hear, and
         // a record that misses some of it must never be acted on. Too much to keep ends the wait as a
         // broken line would, and the next return asks for a state again.
-        if (visit.heardWhileWaiting.size() == kMaxEventsHeardWhileWaiting) {
+        if (visit.heardBeforeBreak.size() + visit.heardWhileWaiting.size() == kMaxEventsHeardWhileWaiting) {
+            visit.heardBeforeBreak.clear();
             visit.heardWhileWaiting.clear();
             return network().disconnect();
         }

@@ -275,6 +275,22 @@ TEST_F(OnlineForgery, APlayerWhoHearsTooMuchWhileWaitingForTheStateComesBackAgai
     EXPECT_EQ(ann->state().board[4], "........P");
 }
 
+// Her line breaks again while she waits for the rival's state, and the state that answers her next return is
+// lost as well before the rival goes. What it said before the second break is still all there is to hear.
+TEST_F(OnlineForgery, WhatTheRivalSaidBeforeASecondBreakIsHeardWhenNoStateComes) {
+    ASSERT_NO_FATAL_FAILURE(sitDownWithForger());
+    tapMove(*ann, "e3e4");
+    dropConnection(*ann);
+    comeBack(*ann);
+    send(*rival, GameEventCode::MoveChess, encodeMove({kPawnStep, 900}));
+    flush();
+    dropConnection(*ann);
+    comeBack(*ann);
+    rival->disconnect();
+    pumpUntil([&] { return ann->state().board[5] == "........p"; });
+    EXPECT_EQ(ann->state().turn, 0);
+}
+
 // The master client may rewrite the room's bet at any time, and the room server relays it.
 TEST_F(OnlineForgery, AGameIsSettledAtTheBetThatThePanelShowedWhenItBegan) {
     ann = &arrive({"Ann"});
