@@ -131,16 +131,13 @@ private:
 };
 
 Line::Line(Site& site, int number) : site(site), host(hostOf(number)) {
-    for (const Role role : {Role::NameServer, Role::Master, Role::GameServer}) {
-        const auto accept = [this, role](asio::ip::tcp::socket socket) {
-            if (!refusesConnections) connections.emplace_back(*this, role, std::move(socket));
-        };
-        listeners.emplace_back(site.io, asio::ip::make_address(host), site.ports.at(static_cast<int>(role)),
-                               accept);
-    }
     if (site.service) return;
     site.service.emplace(site.settings, site.ports.at(static_cast<int>(Role::Master)),
                          site.ports.at(static_cast<int>(Role::GameServer)));
+}
+
+void Line::accept(Role role, asio::ip::tcp::socket socket) {
+    if (!refusesConnections) connections.emplace_back(*this, role, std::move(socket));
 }
 
 Line::~Line() {
@@ -149,7 +146,7 @@ Line::~Line() {
 }
 
 std::string Line::address() const {
-    return fmt::format("{}:{}", host, listeners.front().port());
+    return fmt::format("{}:{}", host, site.ports.at(static_cast<int>(Role::NameServer)));
 }
 
 bool Line::isLevelWith(const DeviceTraffic& traffic) {

@@ -6,7 +6,6 @@
 #include <list>
 #include <string>
 
-#include "server/Listener.h"
 #include "tests/soak/runner/Site.h"
 #include "tests/soak/runner/Topic.h"
 #include "tests/support/Device.h"
@@ -21,6 +20,9 @@ public:
 
     Line(Site& site, int number);
     ~Line();
+
+    // A connection to the site at this line's address.
+    void accept(RoomService::Server::Role role, asio::ip::tcp::socket socket);
 
     std::string address() const;
 
@@ -56,7 +58,6 @@ private:
 
     Site& site;
     std::string host;
-    std::list<RoomService::Server::Listener> listeners;
     std::list<Connection> connections;
     std::array<bool, 2> held{};
     DeviceTraffic earlier;  // The device's counts from before its present connection.

@@ -3,13 +3,18 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <list>
 #include <optional>
 #include <string>
 
 #include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
 
 #include "server/Certificate.h"
+#include "server/Listener.h"
 #include "server/Service.h"
+#include "server/Session.h"
 #include "tests/soak/runner/Journal.h"
 
 namespace soak {
@@ -25,10 +30,13 @@ struct Site {
                std::chrono::milliseconds(journal.frame * 1000 / kFramesPerSecond);
     }
 
-    // Picks for each role a port that is free at the addresses of all `lines`. Another program's
-    // connections from one of those addresses can hold any port there, so a port taken at one is left for
-    // another. Nothing else depends on the numbers, so a seed repeats all the same.
-    void choosePorts(int lines);
+    using Accepted = std::function<void(int line, RoomService::Server::Role, asio::ip::tcp::socket)>;
+
+    // Listens for each role at one port on the addresses of all `lines`. Another program's connections from
+    // one of those addresses can hold any port there, and another sitting can take a port that looked free a
+    // moment ago, so a port is bound at every address or tried anew. Nothing else depends on the numbers, so
+    // a seed repeats all the same.
+    void listen(int lines, Accepted accepted);
 
     Journal& journal;
     const RoomService::Server::Settings settings{};
@@ -37,6 +45,10 @@ struct Site {
     // By role, the same on each line's own address.
     std::array<int, 3> ports{};
     std::optional<RoomService::Server::Service> service;
+
+private:
+    Accepted onAccepted;
+    std::list<RoomService::Server::Listener> listeners;
 };
 
 }  // namespace soak

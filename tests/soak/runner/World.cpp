@@ -18,7 +18,9 @@ constexpr int kMostWritesBeforeKill = 4;
 
 World::World(const DeviceSettings& settings, int playerCount)
     : journal(settings.verbose), chance(settings.seed) {
-    site.choosePorts(playerCount);
+    site.listen(playerCount, [this](int line, RoomService::Server::Role role, asio::ip::tcp::socket socket) {
+        players.at(line).line.accept(role, std::move(socket));
+    });
     for (int number = 0; number < playerCount; ++number) {
         DeviceSettings own = settings;
         own.seed = settings.seed * playerCount + number;
