@@ -132,7 +132,7 @@ TEST_F(OnlineForgery, ARivalsForgedUntimelyIllegalOrMalformedEventsChangeNothing
     tapMove(*ann, "e3e4");
     const int kHuge = std::numeric_limits<int>::min();
     expectNoEffect({
-        {"a take-back that nobody asked for", AnswerPreviousMove, encodeAnswer(true)},
+        {"a take-back that nobody asked for", AnswerPreviousMove, encodeAnswer(true, 0)},
         {"an illegal move", MoveChess, encodeMove({{{3, 0}, {5, 0}}, 900})},
         {"a move of the other side's piece", MoveChess, encodeMove({{{6, 0}, {5, 0}}, 900})},
         {"a move from an empty point", MoveChess, encodeMove({{{4, 4}, {5, 4}}, 900})},
