@@ -18,20 +18,30 @@ bool isInReserve(int used, int capacity) {
 
 }  // namespace
 
+void AddressLedger::Allowance::refill(Time now, double perSecond, double burst) {
+    const std::chrono::duration<double> rested = now - refilled;
+    refilled = now;
+    left = std::min(left + std::max(0.0, rested.count()) * perSecond, burst);
+}
+
+AddressLedger::Account::Account(const AddressLimits& limits)
+    : connections{static_cast<double>(limits.connectionBurst)},
+      seats{static_cast<double>(limits.seats)},
+      requests{static_cast<double>(limits.requestBurst)} {}
+
+AddressLedger::Account& AddressLedger::accountOf(const SourceAddress& source) {
+    return accounts.try_emplace(source, limits).first->second;
+}
+
 bool AddressLedger::admitsConnection(const SourceAddress& source, Time now, bool scarce) {
-    const auto [place, isNew] = accounts.try_emplace(source);
-    Account& account = place->second;
-    if (isNew) {
-        account.allowance = limits.connectionBurst;
-        account.refilled = now;
-    }
+    Account& account = accountOf(source);
     refill(account, now);
     const int holds = held(Holding::Connections, source);
     const bool isSmall = holds < smallHolding(Holding::Connections, std::numeric_limits<int>::max());
-    if (account.allowance < 1 || holds >= limitOf(Holding::Connections) || (scarce && !isSmall)) {
+    if (account.connections.left < 1 || holds >= limitOf(Holding::Connections) || (scarce && !isSmall)) {
         return false;
     }
-    account.allowance -= 1;
+    account.connections.left -= 1;
     return true;
 }
 
@@ -42,7 +52,7 @@ bool AddressLedger::mayTake(Holding what, const SourceAddress& source, int used,
 }
 
 void AddressLedger::take(Holding what, const SourceAddress& source) {
-    ++accounts[source].held[indexOf(what)];
+    ++accountOf(source).held[indexOf(what)];
 }
 
 void AddressLedger::give(Holding what, const SourceAddress& source) {
@@ -56,12 +66,45 @@ int AddressLedger::held(Holding what, const SourceAddress& source) const {
     return found == accounts.end() ? 0 : found->second.held[indexOf(what)];
 }
 
+bool AddressLedger::maySeat(const SourceAddress& source, int count, Time now) {
+    Account& account = accountOf(source);
+    refill(account, now);
+    if (account.wastesSeats && account.seats.left >= limits.seats / 2.0) account.wastesSeats = false;
+    if (account.seats.left < count) account.wastesSeats = true;
+    return !account.wastesSeats && account.held[indexOf(Holding::Seats)] + count <= limits.seats;
+}
+
+void AddressLedger::seat(const SourceAddress& source, int count, bool isCharged) {
+    Account& account = accountOf(source);
+    account.held[indexOf(Holding::Seats)] += count;
+    if (isCharged) account.seats.left -= count;
+}
+
+void AddressLedger::unseat(const SourceAddress& source, int count) {
+    const auto found = accounts.find(source);
+    assert(found != accounts.end() && found->second.held[indexOf(Holding::Seats)] >= count);
+    found->second.held[indexOf(Holding::Seats)] -= count;
+}
+
+void AddressLedger::waste(const SourceAddress& source, int count) {
+    accountOf(source).seats.left -= kWastePenalty * count;
+}
+
+bool AddressLedger::charge(const SourceAddress& source, double cost, Time now) {
+    Account& account = accountOf(source);
+    account.requests.refill(now, limits.requestsPerSecond, limits.requestBurst);
+    account.requests.left -= cost;
+    return account.requests.left >= 0;
+}
+
 void AddressLedger::forgetIdle(Time now) {
     for (auto entry = accounts.begin(); entry != accounts.end();) {
         Account& account = entry->second;
         refill(account, now);
         const bool isIdle = std::ranges::all_of(account.held, [](int count) { return count == 0; }) &&
-                            account.allowance >= limits.connectionBurst;
+                            account.connections.left >= limits.connectionBurst &&
+                            account.seats.left >= limits.seats &&
+                            account.requests.left >= limits.requestBurst;
         entry = isIdle ? accounts.erase(entry) : std::next(entry);
     }
 }
@@ -71,6 +114,7 @@ int AddressLedger::limitOf(Holding what) const {
         case Holding::Connections: return limits.connections;
         case Holding::Players: return limits.players;
         case Holding::Rooms: return limits.rooms;
+        case Holding::Seats: return limits.seats;
     }
     return 0;
 }
@@ -81,11 +125,15 @@ int AddressLedger::smallHolding(Holding what, int capacity) const {
     return std::max(1, std::min(limitOf(what) / 4, capacity / 16));
 }
 
+// A whole allowance of seats comes back in a minute: a household of thirty that plays wastes far less.
+double AddressLedger::seatsPerSecond() const {
+    return limits.seats / 60.0;
+}
+
 void AddressLedger::refill(Account& account, Time now) const {
-    const std::chrono::duration<double> rested = now - account.refilled;
-    account.refilled = now;
-    account.allowance = std::min<double>(account.allowance + rested.count() * limits.connectionsPerSecond,
-                                         limits.connectionBurst);
+    account.connections.refill(now, limits.connectionsPerSecond, limits.connectionBurst);
+    account.seats.refill(now, seatsPerSecond(), limits.seats);
+    account.requests.refill(now, limits.requestsPerSecond, limits.requestBurst);
 }
 
 }  // namespace RoomService::Server

@@ -16,7 +16,8 @@ namespace RoomService::Server {
 // An IPv4 address, or the /64 network of an IPv6 one, as text. Empty for sessions that came by no socket.
 using SourceAddress = std::string;
 
-enum class Holding { Connections, Players, Rooms };
+// Seats are promises of a seat, the companions named with them, and seats active and inactive.
+enum class Holding { Connections, Players, Rooms, Seats };
 
 class AddressLedger {
 public:
@@ -31,18 +32,49 @@ public:
     void give(Holding what, const SourceAddress& source);
     int held(Holding what, const SourceAddress& source) const;
 
-    // Forgets the addresses that hold nothing and whose allowance has filled up again.
+    // Seats cost the address one of its allowance each when they are taken, and a seat that it wastes (a
+    // promise that lapses, a seat left before it was used) costs it `kWastePenalty` more. An address that
+    // has spent its allowance takes nothing until half of it has come back, so one that keeps taking seats
+    // that it does not use is soon refused.
+    bool maySeat(const SourceAddress& source, int count, Time now);
+    // A seat that takes over a promise of the same address is not charged again.
+    void seat(const SourceAddress& source, int count, bool isCharged = true);
+    void unseat(const SourceAddress& source, int count);
+    void waste(const SourceAddress& source, int count);
+
+    // Charges what a session of `source` asked of the server to the budget that the address's sessions
+    // share; false once the address has asked for more than its budget.
+    bool charge(const SourceAddress& source, double cost, Time now);
+
+    // Forgets the addresses that hold nothing and whose allowances have filled up again.
     void forgetIdle(Time now);
 
+    static constexpr int kWastePenalty = 3;
+
 private:
-    struct Account {
-        std::array<int, 3> held{};
-        double allowance = 0;
-        Time refilled;
+    // Spent by taking, refilled by time up to its burst.
+    struct Allowance {
+        void refill(Time now, double perSecond, double burst);
+
+        double left = 0;
+        Time refilled{};
     };
 
+    struct Account {
+        // With every allowance full.
+        explicit Account(const AddressLimits& limits);
+
+        std::array<int, 4> held{};
+        Allowance connections;
+        Allowance seats;
+        Allowance requests;
+        bool wastesSeats = false;
+    };
+
+    Account& accountOf(const SourceAddress& source);
     int limitOf(Holding what) const;
     int smallHolding(Holding what, int capacity) const;
+    double seatsPerSecond() const;
     void refill(Account& account, Time now) const;
 
     AddressLimits limits;

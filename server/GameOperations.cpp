@@ -44,13 +44,13 @@ void Realm::enterRoom(Session& session, const Request& request) {
         room->create(session, request, readRoomOptions(request));
     } else if (mustCreate) {
         throw Refusal{ErrorCode::NameTaken, "a room of that name exists"};
+    } else if (mode == JoinMode::Rejoin) {
+        // A return to a kept seat spends nothing of its address, so that no other can refuse it.
+        room->rejoin(session, request);
     } else {
-        room->countEntryFrom(session.address, request.now, site.settings);
-        if (mode == JoinMode::Rejoin) {
-            room->rejoin(session, request);
-        } else {
-            room->join(session, request);
-        }
+        if (!room->hasPromised(session.identity)) requireSeats(session, 1, request.now);
+        room->countEntryFrom(session.address, request.now);
+        room->join(session, request);
     }
     settle(*room, request.now);
 }

@@ -44,7 +44,7 @@ void Lobby::add(Session& member) {
         }
         fullList = std::move(table).frame(EventCode::RoomList);
     }
-    member.outlet.sendShared(fullList);
+    member.deliverShared(fullList);
 }
 
 void Lobby::remove(Session& member) {
@@ -95,7 +95,7 @@ void Lobby::sendChanges() {
             table.add(change.key(), std::move(change.mapped()));
         }
         const Wire::SharedFrame frame = std::move(table).frame(EventCode::RoomListUpdate);
-        for (const Session* member : members) member->outlet.sendShared(frame);
+        for (const Session* member : members) member->deliverShared(frame);
     }
 }
 

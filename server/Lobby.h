@@ -42,6 +42,7 @@ public:
     int peerCount() const { return static_cast<int>(members.size()) + roomPlayerCount; }
     int roomCount() const { return static_cast<int>(listingsBySerial.size()); }
     bool isUnused() const { return members.empty() && listingsBySerial.empty(); }
+    bool hasUnsentChanges() const { return !unsentChanges.empty(); }
 
     const LobbyId id;
 

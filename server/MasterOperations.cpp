@@ -35,9 +35,7 @@ bool isWithinReach(const Room& room, const Session& session) {
 void Realm::handleOnMaster(Session& session, const Request& request) {
     switch (request.message.code) {
         case OperationCode::JoinLobby: return joinLobby(session, request);
-        case OperationCode::LeaveLobby:
-            if (session.lobby != nullptr) session.lobby->remove(session);
-            return session.answer(request);
+        case OperationCode::LeaveLobby: leaveLobby(session); return session.answer(request);
         case OperationCode::CreateRoom: return announceRoom(session, request);
         case OperationCode::JoinRoom: return promiseRoomByName(session, request);
         case OperationCode::JoinRandomRoom: return promiseRandomRoom(session, request);
@@ -48,19 +46,21 @@ void Realm::handleOnMaster(Session& session, const Request& request) {
 }
 
 void Realm::joinLobby(Session& session, const Request& request) {
-    Lobby& lobby = lobbyOf(readLobbyId(request));
-    if (session.lobby != nullptr) session.lobby->remove(session);
+    const LobbyId id = readLobbyId(request);
+    leaveLobby(session);
+    Lobby& lobby = lobbyOf(id);
     session.answer(request);
     lobby.add(session);
-    session.credit -= lobby.roomCount() / kEntriesPerCredit;
+    site.cost.countWork(lobby.roomCount() / kEntriesPerCredit);
 }
 
 void Realm::announceRoom(Session& session, const Request& request) {
     JString name = request.name(ParameterCode::RoomName);
     if (name.empty()) name = Transport::toHex(Transport::randomKey()).substr(0, kMadeUpNameLength);
-    Room announced(name, ++roomsMade, readLobbyId(request), session.identity.userId, session.address,
+    Room announced(site, name, ++roomsMade, readLobbyId(request), session.identity.userId, session.address,
                    readRoomOptions(request));
-    if (const auto objection = announced.objectionTo(session.identity, {})) throw Refusal(*objection);
+    if (const auto objection = announced.objectionTo(session.identity, session.address, {}))
+        throw Refusal(*objection);
 
     if (Room* namesake = findRoom(name)) {
         // A creator who never arrived may try again.
@@ -72,8 +72,10 @@ void Realm::announceRoom(Session& session, const Request& request) {
             "the server has no space for more rooms");
     require(site.ledger.mayTake(Holding::Rooms, session.address, site.roomCount, site.settings.maxRooms),
             ErrorCode::TooManyRooms, "this address holds as many rooms as it may");
+    requireSeats(session, 1, request.now);
     ++site.roomCount;
-    promiseSeat(rooms.emplace(name, std::move(announced)).first->second, session, request);
+    // The creator's expected users are the room's own property, which lasts as long as the room.
+    promiseSeat(rooms.emplace(name, std::move(announced)).first->second, session, request, {});
 }
 
 void Realm::promiseRoomByName(Session& session, const Request& request) {
@@ -91,11 +93,12 @@ void Realm::promiseRoomByName(Session& session, const Request& request) {
         return sendToGameServer(*room, session, request);
     }
     require(isWithinReach(*room, session), ErrorCode::NoSuchRoom, "no such room in this lobby");
-    if (const auto objection =
-            room->objectionTo(session.identity, request.names(ParameterCode::ExpectedUsers, kMaxSeats))) {
+    const auto companions = request.names(ParameterCode::ExpectedUsers, kMaxSeats);
+    if (const auto objection = room->objectionTo(session.identity, session.address, companions)) {
         throw Refusal(*objection);
     }
-    promiseSeat(*room, session, request);
+    requireSeats(session, 1 + static_cast<int>(companions.size()), request.now);
+    promiseSeat(*room, session, request, companions);
 }
 
 void Realm::promiseRandomRoom(Session& session, const Request& request) {
@@ -109,15 +112,17 @@ void Realm::promiseRandomRoom(Session& session, const Request& request) {
     const auto mode = request.optional<MatchmakingMode>(ParameterCode::MatchmakingMode);
     require(mode <= MatchmakingMode::Random, ErrorCode::Malformed, "no such matchmaking mode");
 
-    const Lobby& lobby = lobbyOf(readLobbyId(request));
-    session.credit -= lobby.roomCount() / kEntriesPerCredit;
+    requireSeats(session, 1 + static_cast<int>(companions.size()), request.now);
+    const auto lobby = lobbies.find(readLobbyId(request));
+    require(lobby != lobbies.end(), ErrorCode::NoRandomMatch, "no room matches");
+    site.cost.countWork(lobby->second.roomCount() / kEntriesPerCredit);
     std::vector<Room*> matches;
-    for (const auto& [serial, listing] : lobby.listings()) {
+    for (const auto& [serial, listing] : lobby->second.listings()) {
         if (listing.shown.empty() || !filter->matches(listing.shown) || !hasValues(listing.shown, wanted))
             continue;
         // Nobody wants to be matched with players who have all dropped.
         if (listing.playerCount > 0 && !listing.room->hasActivePlayer()) continue;
-        if (listing.room->objectionTo(session.identity, companions)) continue;
+        if (listing.room->objectionTo(session.identity, session.address, companions)) continue;
         matches.push_back(listing.room);
         if (mode == MatchmakingMode::FillRoom && listing.playerCount > 0) break;
     }
@@ -127,12 +132,17 @@ void Realm::promiseRandomRoom(Session& session, const Request& request) {
     Room* chosen = matches.back();
     if (mode == MatchmakingMode::Spread) chosen = *std::ranges::min_element(matches, {}, &Room::playerCount);
     if (mode == MatchmakingMode::Random) chosen = matches[site.random() % matches.size()];
-    promiseSeat(*chosen, session, request);
+    promiseSeat(*chosen, session, request, companions);
 }
 
-void Realm::promiseSeat(Room& room, Session& session, const Request& request) {
-    room.promiseSeat(session.identity, request.names(ParameterCode::ExpectedUsers, kMaxSeats),
-                     request.now + site.settings.seatHold);
+void Realm::requireSeats(const Session& session, int count, Time now) {
+    require(site.ledger.maySeat(session.address, count, now), ErrorCode::TooManySeats,
+            "this address holds, or has wasted of late, as many seats as it may");
+}
+
+void Realm::promiseSeat(Room& room, Session& session, const Request& request,
+                        const JVector<JString>& companions) {
+    room.promiseSeat(session, companions, request.now);
     settle(room, request.now);
     sendToGameServer(room, session, request);
 
@@ -141,7 +151,7 @@ void Realm::promiseSeat(Room& room, Session& session, const Request& request) {
     promised.push_back(room.name);
     if (promised.size() <= kMaxPromisesPerSession) return;
     if (Room* oldest = findRoom(promised.front())) {
-        oldest->forgetPromise(session.identity);
+        oldest->withdrawPromise(session.identity);
         settle(*oldest, request.now);
     }
     promised.erase(promised.begin());
@@ -169,7 +179,7 @@ void Realm::findFriends(Session& session, const Request& request) const {
             if (const Room* room = entry->second->room) roomNames[i] = room->name;
         }
     }
-    session.credit -= static_cast<double>(connectionsSeen) / kEntriesPerCredit;
+    site.cost.countWork(static_cast<double>(connectionsSeen) / kEntriesPerCredit);
     session.answer(request,
                    {{ParameterCode::FriendsOnline, online}, {ParameterCode::FriendRooms, roomNames}});
 }

@@ -22,7 +22,7 @@ void Realm::add(Session& session) {
 }
 
 void Realm::remove(Session& session, Time now) {
-    if (session.lobby != nullptr) session.lobby->remove(session);
+    leaveLobby(session);
     if (Room* room = session.room) {
         room->leave(session, true, now);
         settle(*room, now);
@@ -33,30 +33,60 @@ void Realm::remove(Session& session, Time now) {
 }
 
 void Realm::tick(Time now) {
-    for (Room* room : std::vector(expiringRooms.begin(), expiringRooms.end())) {
-        if (room->expire(now) || !room->canExpire() || room->isOver(now, site.settings.longestAbandonment)) {
-            settle(*room, now);
-        }
+    std::vector<Room*> due;
+    while (!dueRooms.empty() && dueRooms.begin()->first <= now) {
+        due.push_back(dueRooms.begin()->second);
+        dueTimes.erase(due.back());
+        dueRooms.erase(dueRooms.begin());
     }
-    for (auto& [id, lobby] : lobbies) lobby.sendChanges();
-    std::erase_if(lobbies, [](const auto& entry) { return entry.second.isUnused(); });
+    for (Room* room : due) {
+        room->expire(now);
+        settle(*room, now);
+    }
+    for (Lobby* lobby : std::exchange(lobbiesWithChanges, {})) lobby->sendChanges();
 }
 
 void Realm::settle(Room& room, Time now) {
     if (room.isOver(now, site.settings.longestAbandonment)) return erase(room);
     countHolding(room, room.isHeldByCreator());
-    if (room.isCreated()) lobbyOf(room.lobby).update(room);
-    if (room.canExpire()) {
-        expiringRooms.insert(&room);
+    if (room.isCreated()) list(room, true);
+    schedule(room);
+}
+
+void Realm::schedule(Room& room) {
+    const Time due = room.nextDue(site.settings.longestAbandonment);
+    const auto [place, isNew] = dueTimes.try_emplace(&room, due);
+    if (!isNew && place->second == due) return;
+    if (!isNew) dueRooms.erase({std::exchange(place->second, due), &room});
+    if (due == Time::max()) {
+        dueTimes.erase(place);
     } else {
-        expiringRooms.erase(&room);
+        dueRooms.emplace(due, &room);
     }
+}
+
+void Realm::list(Room& room, bool isListed) {
+    Lobby& lobby = lobbyOf(room.lobby);
+    const int roomsBefore = lobby.roomCount();
+    const int playersBefore = lobby.playersInRooms();
+    if (isListed) {
+        lobby.update(room);
+    } else {
+        lobby.withdraw(room);
+    }
+    listedRooms += lobby.roomCount() - roomsBefore;
+    playersInListedRooms += lobby.playersInRooms() - playersBefore;
+    if (lobby.hasUnsentChanges()) lobbiesWithChanges.insert(&lobby);
+    forgetIfUnused(lobby);
 }
 
 void Realm::erase(Room& room) {
     countHolding(room, false);
-    lobbyOf(room.lobby).withdraw(room);
-    expiringRooms.erase(&room);
+    list(room, false);
+    if (const auto due = dueTimes.find(&room); due != dueTimes.end()) {
+        dueRooms.erase({due->second, &room});
+        dueTimes.erase(due);
+    }
     rooms.erase(rooms.find(room.name));
     --site.roomCount;
 }
@@ -79,6 +109,19 @@ Room* Realm::findRoom(const JString& name) {
 
 Lobby& Realm::lobbyOf(const LobbyId& id) {
     return lobbies.try_emplace(id, id).first->second;
+}
+
+void Realm::leaveLobby(Session& session) {
+    Lobby* lobby = session.lobby;
+    if (lobby == nullptr) return;
+    lobby->remove(session);
+    forgetIfUnused(*lobby);
+}
+
+void Realm::forgetIfUnused(Lobby& lobby) {
+    if (!lobby.isUnused()) return;
+    lobbiesWithChanges.erase(&lobby);
+    lobbies.erase(lobbies.find(lobby.id));
 }
 
 RoomOptions Realm::readRoomOptions(const Request& request) const {
@@ -118,21 +161,15 @@ void Realm::sendStatistics() {
     const Wire::SharedFrame app = shared(appStatistics(), EventCode::AppStats);
     const Wire::SharedFrame byLobby = shared(lobbyStatistics(), EventCode::LobbyStats);
     for (const Session* session : onMaster) {
-        session->outlet.sendShared(app);
-        if (session->wantsLobbyStats) session->outlet.sendShared(byLobby);
+        session->deliverShared(app);
+        if (session->wantsLobbyStats) session->deliverShared(byLobby);
     }
 }
 
 Dictionary Realm::appStatistics() const {
-    int playerCount = 0;
-    int roomCount = 0;
-    for (const auto& [id, lobby] : lobbies) {
-        playerCount += lobby.playersInRooms();
-        roomCount += lobby.roomCount();
-    }
     return {{ParameterCode::PlayersOnMaster, static_cast<int>(onMaster.size())},
-            {ParameterCode::PlayerCount, playerCount},
-            {ParameterCode::RoomCount, roomCount}};
+            {ParameterCode::PlayerCount, playersInListedRooms},
+            {ParameterCode::RoomCount, listedRooms}};
 }
 
 Dictionary Realm::lobbyStatistics() const {

@@ -36,14 +36,19 @@ void dismissOldConnection(Actor& actor) {
 
 }  // namespace
 
+Room::~Room() {
+    for (const Promise& promise : promises) site.ledger.unseat(promise.address, promise.claims());
+    for (const Actor& actor : actors) site.ledger.unseat(actor.address, 1);
+}
+
 bool Room::hasActivePlayer() const {
     return std::ranges::any_of(actors, isActive);
 }
 
 bool Room::isHeldByCreator() const {
-    const auto isCreator = [this](const Identity& identity) { return identity.userId == creator; };
-    return actors.empty() || std::ranges::any_of(actors, isCreator, &Actor::identity) ||
-           std::ranges::any_of(promises, isCreator, &Promise::player);
+    const auto isCreators = [this](const SourceAddress& address) { return address == creatorAddress; };
+    return actors.empty() || std::ranges::any_of(actors, isCreators, &Actor::address) ||
+           std::ranges::any_of(promises, isCreators, &Promise::address);
 }
 
 Hashtable Room::listing() const {
@@ -56,7 +61,23 @@ std::size_t Room::capacity() const {
     return wanted == 0 ? kMaxSeats : std::min(wanted, kMaxSeats);
 }
 
-std::optional<Refusal> Room::objectionTo(const Identity& newcomer, const JVector<JString>& companions) const {
+int Room::claimsOf(const SourceAddress& address, const Identity& except) const {
+    int claims = 0;
+    for (const Promise& promise : promises) {
+        if (promise.address == address && promise.player != except) claims += promise.claims();
+    }
+    for (const Actor& actor : actors) {
+        if (actor.address == address && actor.identity != except) ++claims;
+    }
+    return claims;
+}
+
+int Room::strangersShare() const {
+    return std::max(1, static_cast<int>(capacity()) - 2);
+}
+
+std::optional<Refusal> Room::objectionTo(const Identity& newcomer, const SourceAddress& address,
+                                         const JVector<JString>& companions) const {
     // A room may be created closed.
     if (isCreated() && !options.properties.get<bool>(RoomProperty::IsOpen)) {
         return Refusal{ErrorCode::RoomClosed, "the room is closed"};
@@ -64,7 +85,10 @@ std::optional<Refusal> Room::objectionTo(const Identity& newcomer, const JVector
 
     const auto expected = options.properties.get<JVector<JString>>(RoomProperty::ExpectedUsers);
     std::set<std::string_view> claimants(expected.begin(), expected.end());
-    for (const Promise& promise : promises) claimants.insert(promise.player.userId);
+    for (const Promise& promise : promises) {
+        if (!promise.isKept) claimants.insert(promise.player.userId);
+        claimants.insert(promise.companions.begin(), promise.companions.end());
+    }
     std::size_t othersSeated = 0;
     for (const Actor& actor : actors) {
         claimants.insert(actor.identity.userId);
@@ -75,11 +99,22 @@ std::optional<Refusal> Room::objectionTo(const Identity& newcomer, const JVector
         ++othersSeated;
     }
 
+    // A companion whom the room expects already costs nothing more.
+    std::set<std::string_view> newCompanions;
+    for (const JString& companion : companions) {
+        if (companion != newcomer.userId && !claimants.contains(companion)) newCompanions.insert(companion);
+    }
     const std::size_t earlierClaims = claimants.size();
     claimants.insert(newcomer.userId);
-    claimants.insert(companions.begin(), companions.end());
+    claimants.insert(newCompanions.begin(), newCompanions.end());
     const bool claimsTooMuch = claimants.size() > earlierClaims && claimants.size() > capacity();
     if (othersSeated >= capacity() || claimsTooMuch) return Refusal{ErrorCode::RoomFull, "the room is full"};
+
+    // The newcomer's own seat or promise here is replaced by what it asks for now.
+    const int claims = 1 + static_cast<int>(newCompanions.size());
+    if (address != creatorAddress && claimsOf(address, newcomer) + claims > strangersShare()) {
+        return Refusal{ErrorCode::RoomFull, "this address holds as many of the room's seats as it may"};
+    }
     return std::nullopt;
 }
 
@@ -88,11 +123,11 @@ void Room::requireSeatOf(const Identity& player) const {
             "the room keeps no seat for this player");
 }
 
-void Room::countEntryFrom(const JString& address, Time now, const Settings& settings) {
-    const double burst = settings.roomEntryBurst;
+void Room::countEntryFrom(const JString& address, Time now) {
+    const double burst = site.settings.roomEntryBurst;
     const auto refilled = [&](const Allowance& allowance) {
         const std::chrono::duration<double> rested = now - allowance.counted;
-        return std::min(burst, allowance.entries + rested.count() * settings.roomEntriesPerSecond);
+        return std::min(burst, allowance.entries + rested.count() * site.settings.roomEntriesPerSecond);
     };
     // Whoever has had time to come back to a whole allowance is as good as new.
     std::erase_if(entriesLeft, [&](const auto& entry) { return refilled(entry.second) >= burst; });
@@ -102,32 +137,65 @@ void Room::countEntryFrom(const JString& address, Time now, const Settings& sett
     entriesLeft[address] = {left - 1, now};
 }
 
-void Room::promiseSeat(const Identity& player, const JVector<JString>& companions, Time until) {
-    auto expected = options.properties.get<JVector<JString>>(RoomProperty::ExpectedUsers);
-    const std::size_t known = expected.size();
+void Room::promiseSeat(const Session& session, const JVector<JString>& companions, Time now) {
+    // A second promise to the same player takes the place of the first.
+    const auto earlier = std::ranges::find(promises, session.identity, &Promise::player);
+    if (earlier != promises.end()) endPromise(earlier, false);
+
+    const auto expected = options.properties.get<JVector<JString>>(RoomProperty::ExpectedUsers);
+    std::set<std::string_view> claimants(expected.begin(), expected.end());
+    for (const Promise& promise : promises) {
+        claimants.insert(promise.player.userId);
+        claimants.insert(promise.companions.begin(), promise.companions.end());
+    }
+    for (const Actor& actor : actors) claimants.insert(actor.identity.userId);
+    claimants.insert(session.identity.userId);
+
+    Promise promise{.player = session.identity,
+                    .address = session.address,
+                    .companions = {},
+                    .until = now + site.settings.seatHold};
     for (const JString& companion : companions) {
-        if (!contains(expected, companion)) expected.push_back(companion);
+        if (claimants.insert(companion).second) promise.companions.push_back(companion);
     }
-    if (expected.size() > known) {
-        const Hashtable change{{RoomProperty::ExpectedUsers, expected}};
-        options.properties = changedRoomProperties(options.properties, change);
-        broadcast(EventData{EventCode::PropertiesChanged,
-                            {{ParameterCode::TargetActor, 0}, {ParameterCode::Properties, change}}});
-    }
-    forgetPromise(player);
-    promises.push_back({player, until});
+    site.ledger.seat(promise.address, promise.claims());
+    promises.push_back(std::move(promise));
 }
 
-void Room::forgetPromise(const Identity& player) {
-    std::erase_if(promises, [&](const Promise& promise) { return promise.player == player; });
+void Room::withdrawPromise(const Identity& player) {
+    const auto promise = std::ranges::find(promises, player, &Promise::player);
+    if (promise != promises.end()) endPromise(promise, true);
+}
+
+void Room::endPromise(std::vector<Promise>::iterator promise, bool wasted) {
+    site.ledger.unseat(promise->address, promise->claims());
+    if (wasted) site.ledger.waste(promise->address, promise->claims());
+    promises.erase(promise);
+}
+
+bool Room::keepPromisesOf(const Identity& newcomer) {
+    bool hadOwn = false;
+    for (auto promise = promises.begin(); promise != promises.end();) {
+        if (promise->player == newcomer && !promise->isKept) {
+            site.ledger.unseat(promise->address, 1);
+            promise->isKept = hadOwn = true;
+        } else if (const auto place = std::ranges::find(promise->companions, newcomer.userId);
+                   place != promise->companions.end()) {
+            site.ledger.unseat(promise->address, 1);
+            promise->companions.erase(place);
+        }
+        promise = promise->claims() == 0 ? promises.erase(promise) : std::next(promise);
+    }
+    return hadOwn;
 }
 
 bool Room::hasPromised(const Identity& player) const {
-    return std::ranges::find(promises, player, &Promise::player) != promises.end();
+    return std::ranges::any_of(
+        promises, [&](const Promise& promise) { return promise.player == player && !promise.isKept; });
 }
 
 bool Room::hasPromisedOthersThan(const Identity& player) const {
-    return promises.size() > (hasPromised(player) ? 1 : 0);
+    return std::ranges::any_of(promises, [&](const Promise& promise) { return promise.player != player; });
 }
 
 void Room::create(Session& session, const Request& request, RoomOptions finalOptions) {
@@ -138,7 +206,7 @@ void Room::create(Session& session, const Request& request, RoomOptions finalOpt
 }
 
 void Room::join(Session& session, const Request& request) {
-    if (const auto objection = objectionTo(session.identity, {})) throw Refusal(*objection);
+    if (const auto objection = objectionTo(session.identity, session.address, {})) throw Refusal(*objection);
     Hashtable properties = withArrivalProperties({}, request);
     // Who joins afresh has given up the game of an earlier seat, and the others must hear that.
     if (const auto earlier = seatOf(session.identity); earlier != actors.end()) {
@@ -150,6 +218,9 @@ void Room::join(Session& session, const Request& request) {
 
 void Room::rejoin(Session& session, const Request& request) {
     requireSeatOf(session.identity);
+    // Whoever still holds a seat has no use for a promise of another.
+    const auto promise = std::ranges::find(promises, session.identity, &Promise::player);
+    if (promise != promises.end() && !promise->isKept) endPromise(promise, false);
     Actor& actor = *seatOf(session.identity);
     actor.properties = withArrivalProperties(actor.properties, request);
     dismissOldConnection(actor);
@@ -157,13 +228,16 @@ void Room::rejoin(Session& session, const Request& request) {
 }
 
 void Room::takeNewSeat(Session& session, const Request& request, Hashtable properties) {
-    actors.push_back(
-        {.number = ++lastActorNumber, .identity = session.identity, .properties = std::move(properties)});
+    site.ledger.seat(session.address, 1, !keepPromisesOf(session.identity));
+    actors.push_back({.number = ++lastActorNumber,
+                      .identity = session.identity,
+                      .properties = std::move(properties),
+                      .address = session.address,
+                      .seatedAt = request.now});
     welcome(actors.back(), session, request);
 }
 
 void Room::welcome(Actor& actor, Session& session, const Request& request) {
-    forgetPromise(actor.identity);
     actor.session = &session;
     actor.leavesAt = Time::max();
     session.room = this;
@@ -184,6 +258,7 @@ void Room::welcome(Actor& actor, Session& session, const Request& request) {
 void Room::leave(Session& session, bool mayComeBack, Time now) {
     const auto seat = seatOf(session.identity);
     assert(seat != actors.end() && seat->session == &session);
+    noteDeparture(*seat, now);
     seat->session = nullptr;
     session.room = nullptr;
     lastDeparture = now;
@@ -192,7 +267,15 @@ void Room::leave(Session& session, bool mayComeBack, Time now) {
     tellOfLeaving(seat->number, true);
 }
 
+// A seat that was left at once, for good or for a while, was taken for nothing.
+void Room::noteDeparture(Actor& actor, Time now) {
+    if (std::exchange(actor.hasLeft, true)) return;
+    if (now - actor.seatedAt < kTimeToUseASeat) site.ledger.waste(actor.address, 1);
+}
+
 void Room::vacate(Seat seat, Time now) {
+    noteDeparture(*seat, now);
+    site.ledger.unseat(seat->address, 1);
     const int number = seat->number;
     actors.erase(seat);
     lastSeatVacated = now;
@@ -265,12 +348,20 @@ void Room::raiseEvent(Session& session, const Request& request) {
     event.parameters.put(ParameterCode::Data, request.message.parameters[ParameterCode::Data]);
     const std::string frame = frameOf(std::move(event));
     for (const Actor& actor : actors) {
-        if (isActive(actor) && receives(actor)) actor.session->outlet.send(frame);
+        if (isActive(actor) && receives(actor)) actor.session->deliver(frame);
     }
 }
 
 bool Room::expire(Time now) {
-    std::erase_if(promises, [&](const Promise& promise) { return promise.until <= now; });
+    for (auto promise = promises.begin(); promise != promises.end();) {
+        if (promise->until > now) {
+            ++promise;
+            continue;
+        }
+        const auto next = std::distance(promises.begin(), promise);
+        endPromise(promise, true);
+        promise = promises.begin() + next;
+    }
     const std::size_t before = actors.size();
     for (;;) {
         const auto first = std::ranges::min_element(actors, {}, &Actor::leavesAt);
@@ -279,14 +370,22 @@ bool Room::expire(Time now) {
     }
 }
 
-bool Room::canExpire() const {
-    return !promises.empty() || actors.empty() || !std::ranges::all_of(actors, isActive);
-}
-
 bool Room::isOver(Time now, std::chrono::milliseconds longestAbandonment) const {
     if (!promises.empty() || hasActivePlayer()) return false;
     if (!isCreated() || now - lastDeparture >= longestAbandonment) return true;
     return actors.empty() && now - lastSeatVacated >= options.emptyRoomTtl;
+}
+
+Time Room::nextDue(std::chrono::milliseconds longestAbandonment) const {
+    Time due = Time::max();
+    for (const Promise& promise : promises) due = std::min(due, promise.until);
+    for (const Actor& actor : actors) {
+        if (!isActive(actor)) due = std::min(due, actor.leavesAt);
+    }
+    if (!promises.empty() || hasActivePlayer()) return due;
+    due = std::min(due, lastDeparture + longestAbandonment);
+    if (actors.empty()) due = std::min(due, lastSeatVacated + options.emptyRoomTtl);
+    return due;
 }
 
 Room::Seat Room::seatOf(const Identity& player) {
@@ -296,7 +395,7 @@ Room::Seat Room::seatOf(const Identity& player) {
 void Room::broadcast(const Wire::Message& message, const Session* except) const {
     const std::string frame = frameOf(message);
     for (const Actor& actor : actors) {
-        if (isActive(actor) && actor.session != except) actor.session->outlet.send(frame);
+        if (isActive(actor) && actor.session != except) actor.session->deliver(frame);
     }
 }
 

@@ -15,7 +15,6 @@ using Transport::OperationResponse;
 constexpr std::array<const char*, 2> kRegions{"us", "asia"};
 // A hop overlaps two connections, and dead ones linger until they are noticed.
 constexpr int kMaxSessionsPerPlayer = 8;
-constexpr double kBytesPerCredit = 1024;
 constexpr Byte kForwardToWebHooks = 1;
 constexpr Byte kNoCustomAuthentication = 255;
 constexpr std::size_t kMadeUpUserIdLength = 32;
@@ -48,6 +47,7 @@ void Service::open(Session& session, Time now) {
     session.credit = site.settings.requestBurst;
     session.lastRefill = now;
     session.lastHeard = now;
+    session.meter = &site.cost;
     sessions.insert(&session);
     site.ledger.take(Holding::Connections, session.address);
     authenticationDeadlines[&session] = now + site.settings.timeToAuthenticate;
@@ -93,7 +93,10 @@ void Service::endSilentSessions(Time now) {
 void Service::receive(Session& session, std::string_view body, Time now) {
     if (session.dismissed) return;
     session.lastHeard = now;
-    if (!charge(session, body.size(), now)) return session.dismiss("it floods");
+    const double cost = 1 + static_cast<double>(body.size()) / CostMeter::kBytesPerCredit;
+    if (!charge(session, cost, now)) return session.dismiss("it floods");
+    // The sessions of one address share a budget, beside each one's own.
+    const bool addressMayAsk = site.ledger.charge(session.address, cost, now);
     const auto message = Wire::decode(body, Wire::kToServer);
     if (!message) return session.dismiss("it sent rubbish");
 
@@ -106,22 +109,30 @@ void Service::receive(Session& session, std::string_view body, Time now) {
     } else if (const auto* ping = std::get_if<Wire::Ping>(&*message)) {
         session.send(Wire::Pong{ping->clientTime, getTimeUnix()});
     } else if (const auto* request = std::get_if<OperationRequest>(&*message)) {
+        if (!addressMayAsk) {
+            return session.send(OperationResponse{request->code, ErrorCode::NotAllowedNow,
+                                                  "this address asks too much of the server"});
+        }
+        site.cost.start(session);
         try {
             handle(session, {*request, now});
         } catch (const Refusal& refusal) {
             session.send(OperationResponse{request->code, refusal.code, refusal.reason});
         }
+        const double spent = site.cost.stop();
+        session.credit -= spent;
+        site.ledger.charge(session.address, spent, now);
     } else {
         session.dismiss("it sent a message that is not a client's");
     }
 }
 
-bool Service::charge(Session& session, std::size_t bytes, Time now) const {
+bool Service::charge(Session& session, double cost, Time now) const {
     const std::chrono::duration<double> rested = now - session.lastRefill;
     session.lastRefill = now;
     session.credit = std::min<double>(session.credit + rested.count() * site.settings.requestsPerSecond,
                                       site.settings.requestBurst);
-    session.credit -= 1 + static_cast<double>(bytes) / kBytesPerCredit;
+    session.credit -= cost;
     return session.credit >= 0;
 }
 

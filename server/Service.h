@@ -27,7 +27,7 @@ public:
     void tick(Time now);
 
 private:
-    bool charge(Session& session, std::size_t bytes, Time now) const;
+    bool charge(Session& session, double cost, Time now) const;
     void handle(Session& session, const Request& request);
     void listRegions(const Session& session, const Request& request) const;
     void authenticate(Session& session, const Request& request);

@@ -38,6 +38,35 @@ struct Identity {
 // The frame of a message that the server made; its bounds on what it stores keep that within the limits.
 std::string frameOf(const Wire::Message& message);
 
+struct Session;
+
+// What the request in hand costs beyond its own frame, which its sender pays for. A request costs 1 and 1 a
+// KB, and so does every frame that it makes the server send to another, so that an event to 47 seats costs
+// as much as 47 to one; what it is answered costs 1 a KB, and a walk over rooms or connections costs too.
+class CostMeter {
+public:
+    static constexpr double kBytesPerCredit = 1024;
+
+    void start(const Session& sender) {
+        payer = &sender;
+        spent = 0;
+    }
+    // What the request cost since `start`.
+    double stop() {
+        payer = nullptr;
+        return spent;
+    }
+    void countFrame(const Session& receiver, std::size_t bytes) {
+        if (payer == nullptr) return;
+        spent += static_cast<double>(bytes) / kBytesPerCredit + (&receiver == payer ? 0 : 1);
+    }
+    void countWork(double cost) { spent += cost; }
+
+private:
+    const Session* payer = nullptr;
+    double spent = 0;
+};
+
 struct Session {
     // `host` is the name under which this client reaches the server; `address` is where it comes from, as
     // limits count it, which the client cannot choose.
@@ -46,7 +75,15 @@ struct Session {
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    void send(const Wire::Message& message) const { outlet.send(frameOf(message)); }
+    void send(const Wire::Message& message) const { deliver(frameOf(message)); }
+    void deliver(std::string_view frame) const {
+        if (meter != nullptr) meter->countFrame(*this, frame.size());
+        outlet.send(frame);
+    }
+    void deliverShared(const Wire::SharedFrame& frame) const {
+        if (meter != nullptr) meter->countFrame(*this, frame->size());
+        outlet.sendShared(frame);
+    }
     void answer(const Request& request, Dictionary parameters = {}) const;
     // Sends the client away; whatever it still sends is ignored.
     void dismiss(const char* reason);
@@ -66,6 +103,7 @@ struct Session {
     Room* room = nullptr;
     std::vector<JString> promisedRooms;
 
+    CostMeter* meter = nullptr;  // Set while the service has the session open.
     // Requests are paid from this, and time refills it.
     double credit = 0;
     Time lastRefill;

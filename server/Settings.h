@@ -16,9 +16,14 @@ struct AddressLimits {
     int connections = 128;  // Before and after authentication.
     int players = 96;       // Authenticated connections to the master and the game server.
     int rooms = 64;         // Rooms that its connections made and have not left to others.
+    // Promises of a seat, the companions named with them, and seats active and inactive, in all rooms.
+    int seats = 128;
     // New connections, and with them TLS handshakes: so many at once, refilled at so many a second.
     int connectionBurst = 120;
     int connectionsPerSecond = 30;
+    // What its sessions ask of the server together, in the units of each session's own budget below.
+    int requestBurst = 16'000;
+    int requestsPerSecond = 4'000;
 };
 
 struct Settings {

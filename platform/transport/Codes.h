@@ -143,6 +143,7 @@ enum : int {
     NotMasterClient = 111,
     TooManyRooms = 112,
     TimeToLiveTooLong = 113,
+    TooManySeats = 114,
 };
 }  // namespace ErrorCode
 

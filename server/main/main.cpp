@@ -56,9 +56,17 @@ void describeOptions(CLI::App& app, Server::Settings& settings) {
     perAddress("--players-per-address", each.players,
                "Authenticated connections to the master and game server");
     perAddress("--rooms-per-address", each.rooms, "Rooms made and not yet left to others");
+    perAddress("--seats-per-address", each.seats,
+               "Seats promised, active and inactive, with the companions named with them; one that keeps "
+               "taking seats and leaving them at once is refused for a while");
     perAddress("--connection-burst", each.connectionBurst, "New connections, and TLS handshakes, at once");
     perAddress("--connections-per-second", each.connectionsPerSecond,
                "New connections a second after a burst");
+    perAddress("--address-request-burst", each.requestBurst,
+               "What its sessions may ask at once; a request costs 1, and 1 more for every KB it "
+               "brings or makes the server send and for every other client that it reaches");
+    perAddress("--address-requests-per-second", each.requestsPerSecond,
+               "What its sessions may ask a second after a burst");
     perAddress("--room-entry-burst", settings.roomEntryBurst, "Entries into one room at once");
     app.add_option("--room-entries-per-second", settings.roomEntriesPerSecond,
                    "Entries into one room a second after a burst")
@@ -80,6 +88,9 @@ void checkSettings(const Server::Settings& settings) {
          {std::pair{"--max-players", settings.maxPlayers},
           std::pair{"--connections-per-address", each.connections},
           std::pair{"--players-per-address", each.players}, std::pair{"--rooms-per-address", each.rooms},
+          std::pair{"--seats-per-address", each.seats},
+          std::pair{"--address-request-burst", each.requestBurst},
+          std::pair{"--address-requests-per-second", each.requestsPerSecond},
           std::pair{"--connection-burst", each.connectionBurst},
           std::pair{"--connections-per-second", each.connectionsPerSecond},
           std::pair{"--room-entry-burst", settings.roomEntryBurst}}) {

@@ -140,8 +140,11 @@ struct Churn {
 
 class OnlineChurn : public Match, public testing::WithParamInterface<Churn> {
 protected:
-    // An address earns no further entry while the test runs, however slowly it runs.
-    OnlineChurn() : Match(std::vector<std::string>{"--room-entries-per-second", "0.001"}) {}
+    // An address earns no further entry while the test runs, however slowly it runs, and has seats enough
+    // to waste that only its entries count.
+    OnlineChurn()
+        : Match(std::vector<std::string>{"--room-entries-per-second", "0.001", "--seats-per-address",
+                                         "100000"}) {}
 };
 
 // One address is held to its rate by the server. Many, each within it, still bring far more newcomers than

@@ -206,11 +206,16 @@ TEST_F(RoomsOfOneAddress, AreFewWhateverIdsItGivesAndOthersStayFree) {
     EXPECT_EQ(askMaster(ann, Op::CreateRoom, {{P::RoomName, "e"}}).returnCode, ErrorCode::TooManyRooms);
     EXPECT_EQ(createFrom("198.51.100.7", "ann", "e"), 1) << "a stranger with her id has rooms of his own";
 
-    // A room that another player keeps is no longer its creator's, nor one whose seats are gone.
+    // A room that a player of another address keeps is no longer its creator's, nor one whose seats are
+    // gone; whoever of the creator's address stays in it keeps it the creator's.
     connections.front().ask(Op::LeaveRoom);
     EXPECT_EQ(createFrom(home, "ann", "c"), 1);
-    ASSERT_EQ(join(cat, {{P::RoomName, "c"}}), 2);
+    ASSERT_EQ(join(bob, {{P::RoomName, "c"}}), 2);
+    cat.address = "203.0.113.9";
+    ASSERT_EQ(join(cat, {{P::RoomName, "c"}}), 3);
     connections.back().ask(Op::LeaveRoom);
+    EXPECT_EQ(createFrom(home, "ann", "f"), ErrorCode::TooManyRooms);
+    bob.ask(Op::LeaveRoom);
     EXPECT_EQ(createFrom(home, "ann", "f"), 1);
     EXPECT_EQ(createFrom(home, "ann", "g"), ErrorCode::TooManyRooms);
     server.wait(60s);

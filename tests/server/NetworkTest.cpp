@@ -139,7 +139,8 @@ TEST(Network, AFlooderIsSentAwayAndTheLogHoldsNoSecret) {
 }
 
 TEST(Network, WhoStopsReadingIsDisconnectedWhileTheOthersGetEverythingInOrder) {
-    const RoomServer server({.port = 0, .requestBurst = 1'000'000});
+    const RoomServer server(
+        {.port = 0, .perAddress = {.requestBurst = 1'000'000}, .requestBurst = 1'000'000});
     Match match(server.address());
     const Player asleep(server.address(), Op::JoinRoom);
     match.first.alsoPump = [&] { match.second.peer.service(); };

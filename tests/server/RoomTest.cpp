@@ -106,22 +106,35 @@ TEST_F(RoomTest, JoiningAfreshGivesUpTheInactiveSeat) {
     EXPECT_THAT(ann.take(EventCode::Leave), ElementsAre(left(2, true), left(2, false)));
 }
 
-TEST_F(RoomTest, AnAddressThatKeepsComingInIsHeldToItsRateWhileOthersComeInAsUsual) {
-    create(ann, lasting);
-    cat.address = "127.0.0.2";
+// With seats enough that only entries count. Returns to a kept seat spend no entry, so that an address's
+// other entries never refuse them.
+class RoomEntries : public RulesFixture {
+protected:
+    RoomEntries() : RulesFixture({.perAddress = {.seats = 1'000}}) {}
+};
+
+TEST_F(RoomEntries, AnAddressThatKeepsComingInIsHeldToItsRateWhileOthersAndReturnsComeInAsUsual) {
+    create(ann, {{P::PlayerTtl, 60'000}});
+    ASSERT_GT(join(bob), 0);
+    cat.address = bob.address = "127.0.0.2";
     ASSERT_GT(join(cat), 0);
     int entries = 1;
     for (;; ++entries) {
-        cat.ask(Op::LeaveRoom, {{P::IsInactive, entries % 2 == 0}});
-        const Dictionary mode = entries % 2 == 0 ? rejoining : Dictionary{};
-        const OperationResponse answer = cat.ask(Op::JoinRoom, theRoom + mode);
+        cat.ask(Op::LeaveRoom);
+        const OperationResponse answer = cat.ask(Op::JoinRoom, theRoom);
         if (answer.returnCode != ErrorCode::Ok) {
             EXPECT_EQ(answer.returnCode, ErrorCode::NotAllowedNow);
             break;
         }
     }
     EXPECT_EQ(entries, settings.roomEntryBurst);
-    EXPECT_GT(join(bob), 0);
+    OfflineClient dan(server, "dan");
+    EXPECT_GT(join(dan), 0) << "from another address";
+
+    bob.drop();
+    EXPECT_EQ(join(bob, rejoining), 2);
+    bob.ask(Op::LeaveRoom, {{P::IsInactive, true}});
+    EXPECT_EQ(join(bob, rejoining), 2);
 
     server.wait(1s);
     EXPECT_EQ(cat.ask(Op::JoinRoom, theRoom).returnCode, ErrorCode::Ok);
@@ -311,8 +324,10 @@ TEST_F(RoomTest, TheLargestRoomStillFitsIntoTheAnswerToAJoin) {
     ASSERT_EQ(setRoomProperties(ann, heavy), ErrorCode::Ok);
     std::list<OfflineClient> crowd;
     for (int number = 2; number <= static_cast<int>(kMaxSeats); ++number) {
-        ASSERT_EQ(join(crowd.emplace_back(server, std::to_string(number)), {{P::PlayerProperties, heavy}}),
-                  number);
+        OfflineClient& joiner = crowd.emplace_back(server, std::to_string(number));
+        // So many heavy joins at once would spend the budget of any one address.
+        joiner.address = "203.0.113." + std::to_string(number);
+        ASSERT_EQ(join(joiner, {{P::PlayerProperties, heavy}}), number);
         for (OfflineClient& client : crowd) client.events.clear();
     }
     EXPECT_EQ(join(bob), ErrorCode::RoomFull);
