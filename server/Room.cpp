@@ -64,7 +64,10 @@ std::size_t Room::capacity() const {
 int Room::claimsOf(const SourceAddress& address, const Identity& except) const {
     int claims = 0;
     for (const Promise& promise : promises) {
-        if (promise.address == address && promise.player != except) claims += promise.claims();
+        if (promise.address != address) continue;
+        claims += promise.claims();
+        if (promise.player == except && !promise.isKept) --claims;
+        claims -= static_cast<int>(std::ranges::count(promise.companions, except.userId));
     }
     for (const Actor& actor : actors) {
         if (actor.address == address && actor.identity != except) ++claims;

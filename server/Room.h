@@ -123,7 +123,7 @@ private:
     using Seat = std::vector<Actor>::iterator;
 
     Seat seatOf(const Identity& player);
-    // What `address` holds here: promises, their companions and seats, but for those of `except`.
+    // What `address` holds here: promises, their companions and seats, but for the places of `except`.
     int claimsOf(const SourceAddress& address, const Identity& except) const;
     // How many of this room's seats an address that did not make it may hold: never all that others left.
     int strangersShare() const;

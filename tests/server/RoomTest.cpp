@@ -115,9 +115,9 @@ protected:
 
 TEST_F(RoomEntries, AnAddressThatKeepsComingInIsHeldToItsRateWhileOthersAndReturnsComeInAsUsual) {
     create(ann, {{P::PlayerTtl, 60'000}});
-    ASSERT_GT(join(bob), 0);
+    ASSERT_EQ(join(bob), 2);
     cat.address = bob.address = "127.0.0.2";
-    ASSERT_GT(join(cat), 0);
+    ASSERT_EQ(join(cat), 3);
     int entries = 1;
     for (;; ++entries) {
         cat.ask(Op::LeaveRoom);
@@ -129,7 +129,7 @@ TEST_F(RoomEntries, AnAddressThatKeepsComingInIsHeldToItsRateWhileOthersAndRetur
     }
     EXPECT_EQ(entries, settings.roomEntryBurst);
     OfflineClient dan(server, "dan");
-    EXPECT_GT(join(dan), 0) << "from another address";
+    EXPECT_EQ(enter(dan, Op::JoinRoom, theRoom).returnCode, ErrorCode::Ok) << "from another address";
 
     bob.drop();
     EXPECT_EQ(join(bob, rejoining), 2);
