@@ -93,10 +93,10 @@ void Service::endSilentSessions(Time now) {
 void Service::receive(Session& session, std::string_view body, Time now) {
     if (session.dismissed) return;
     session.lastHeard = now;
-    const double cost = 1 + static_cast<double>(body.size()) / CostMeter::kBytesPerCredit;
-    if (!charge(session, cost, now)) return session.dismiss("it floods");
+    const double frameCost = 1 + static_cast<double>(body.size()) / CostMeter::kBytesPerCredit;
+    if (!charge(session, frameCost, now)) return session.dismiss("it floods");
     // The sessions of one address share a budget, beside each one's own.
-    const bool addressMayAsk = site.ledger.charge(session.address, cost, now);
+    const bool addressMayAsk = site.ledger.charge(session.address, frameCost, now);
     const auto message = Wire::decode(body, Wire::kToServer);
     if (!message) return session.dismiss("it sent rubbish");
 
@@ -119,9 +119,9 @@ void Service::receive(Session& session, std::string_view body, Time now) {
         } catch (const Refusal& refusal) {
             session.send(OperationResponse{request->code, refusal.code, refusal.reason});
         }
-        const double spent = site.cost.stop();
-        session.credit -= spent;
-        site.ledger.charge(session.address, spent, now);
+        const CostMeter::Cost cost = site.cost.stop();
+        session.credit -= cost.work;
+        site.ledger.charge(session.address, cost.work + cost.output, now);
     } else {
         session.dismiss("it sent a message that is not a client's");
     }

@@ -40,31 +40,37 @@ std::string frameOf(const Wire::Message& message);
 
 struct Session;
 
-// What the request in hand costs beyond its own frame, which its sender pays for. A request costs 1 and 1 a
-// KB, and so does every frame that it makes the server send to another, so that an event to 47 seats costs
-// as much as 47 to one; what it is answered costs 1 a KB, and a walk over rooms or connections costs too.
+// What the request in hand costs beyond its own frame, which its sender's address pays for. A request costs
+// 1 and 1 a KB, and so does every frame that it makes the server send to another, so that an event to 47
+// seats costs as much as 47 to one; what it is answered costs 1 a KB, and a walk over rooms or connections
+// costs too.
 class CostMeter {
 public:
     static constexpr double kBytesPerCredit = 1024;
 
+    struct Cost {
+        double work = 0;    // Walks, which the session pays for too.
+        double output = 0;  // What it made the server send.
+    };
+
     void start(const Session& sender) {
         payer = &sender;
-        spent = 0;
+        cost = {};
     }
     // What the request cost since `start`.
-    double stop() {
+    Cost stop() {
         payer = nullptr;
-        return spent;
+        return cost;
     }
     void countFrame(const Session& receiver, std::size_t bytes) {
         if (payer == nullptr) return;
-        spent += static_cast<double>(bytes) / kBytesPerCredit + (&receiver == payer ? 0 : 1);
+        cost.output += static_cast<double>(bytes) / kBytesPerCredit + (&receiver == payer ? 0 : 1);
     }
-    void countWork(double cost) { spent += cost; }
+    void countWork(double units) { cost.work += units; }
 
 private:
     const Session* payer = nullptr;
-    double spent = 0;
+    Cost cost;
 };
 
 struct Session {

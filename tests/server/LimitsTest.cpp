@@ -2,8 +2,11 @@
 // attacker's clients come from 127.0.0.2, the honest ones from 127.0.0.1.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <list>
+#include <ranges>
+#include <thread>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -13,6 +16,7 @@
 #include "server/RoomServer.h"
 #include "tests/server/RawSocket.h"
 #include "tests/server/Visitor.h"
+#include "tests/support/ServerProcess.h"
 
 namespace RoomService::Server {
 namespace {
@@ -37,6 +41,29 @@ bool twoHonestPlayersMeet(const std::string& nameServer) {
     return match.returnCode == ErrorCode::Ok && guest.goTo(match.parameters.get<JString>(P::Address)) == 0 &&
            guest.ask(Op::JoinRoom, {{P::RoomName, match.parameters.get<JString>(P::RoomName)}}).returnCode ==
                ErrorCode::Ok;
+}
+
+// A room of five, like the game's, in which its host waits; its name.
+JString hostAGameRoom(Visitor& host, const std::string& nameServer, Dictionary more = {}) {
+    more.put(P::RoomProperties, Hashtable{{RoomProperty::MaxPlayers, Byte{5}},
+                                          {"C0", 1},
+                                          {RoomProperty::ListedInLobby, JVector<JString>{"C0"}}});
+    if (host.logIn(nameServer) != ErrorCode::Ok) return {};
+    const OperationResponse promise = host.ask(Op::CreateRoom, more);
+    if (promise.returnCode != ErrorCode::Ok || host.goTo(promise.parameters.get<JString>(P::Address)) != 0)
+        return {};
+    const JString name = promise.parameters.get<JString>(P::RoomName);
+    more.put(P::RoomName, name);
+    return host.ask(Op::CreateRoom, more).returnCode == ErrorCode::Ok ? name : JString{};
+}
+
+// From the master into the room of that name; the first answer that is no success.
+int takeSeat(Visitor& visitor, const JString& room, Dictionary more = {}) {
+    more.put(P::RoomName, room);
+    const OperationResponse promise = visitor.ask(Op::JoinRoom, more);
+    if (promise.returnCode != ErrorCode::Ok) return promise.returnCode;
+    if (const int failed = visitor.goTo(promise.parameters.get<JString>(P::Address))) return failed;
+    return visitor.ask(Op::JoinRoom, more).returnCode;
 }
 
 // Each of the attacker's rooms has a fresh user id and key, and a connection that stays in it.
@@ -158,6 +185,170 @@ TEST(Limits, APlayersPropertiesAreHeldTo64KB) {
                                 {P::Properties, Hashtable{{"photo", JString(bytes, 'x')}}}};
         EXPECT_EQ(player.ask(Op::SetProperties, change).returnCode, answer) << bytes;
     }
+}
+
+// One request of a stranger names companions: it claims no more than leaves a seat to others, and once its
+// promise lapses every seat is theirs.
+TEST(Limits, AStrangersCompanionsLeaveEverySeatOfARoomToHonestJoinersOnceItsPromiseLapses) {
+    const RoomServer server({.port = 0});
+    Visitor ann(kHonestAddress);
+    const JString room = hostAGameRoom(ann, server.address());
+    ASSERT_FALSE(room.empty());
+    Visitor stranger(kIntrudersAddress);
+    ASSERT_EQ(stranger.logIn(server.address()), ErrorCode::Ok);
+    const auto asking = [&](JVector<JString> companions) {
+        return stranger.ask(Op::JoinRandomRoom, {{P::ExpectedUsers, std::move(companions)}}).returnCode;
+    };
+    EXPECT_EQ(asking({"238", "239", "240"}), ErrorCode::NoRandomMatch);
+    EXPECT_EQ(asking({"238", "239"}), ErrorCode::Ok);
+
+    std::list<Visitor> joiners;
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(joiners.emplace_back(kHonestAddress).logIn(server.address()), 0);
+    EXPECT_EQ(takeSeat(joiners.front(), room), ErrorCode::Ok) << "at once";
+    for (Visitor& joiner : joiners | std::views::drop(1)) {
+        EXPECT_TRUE(eventually([&] { return takeSeat(joiner, room) == ErrorCode::Ok; }, [] {}));
+    }
+}
+
+// Rooms made, handed to a second id of the same address with 60 KB on each of four inactive seats, and left.
+TEST(Limits, RoomsHandedToASecondIdOfTheSameAddressStayItsOwnAndTheirInactiveSeatsAreBounded) {
+    ServerProcess server;
+    const std::int64_t before = server.residentBytes();
+    std::list<Visitor> heirs;
+    for (int i = 0; i < 4; ++i) {
+        Visitor& heir = heirs.emplace_back(kIntrudersAddress);
+        ASSERT_EQ(heir.logIn(server.address()), ErrorCode::Ok);
+    }
+    const Dictionary heavy{{P::PlayerProperties, Hashtable{{"photo", JString(60'000, 'x')}}}};
+    int made = 0;
+    int answer = ErrorCode::Ok;
+    while (answer == ErrorCode::Ok) {
+        ASSERT_LT(made, 200);
+        Visitor maker(kIntrudersAddress);
+        const JString room =
+            hostAGameRoom(maker, server.address(), {{P::PlayerTtl, 600'000}, {P::EmptyRoomTtl, 600'000}});
+        if (room.empty()) break;
+        ++made;
+        for (Visitor& heir : heirs) {
+            // Once on the game server, an heir goes from room to room there.
+            Dictionary joining = heavy;
+            joining.put(P::RoomName, room);
+            const int taken =
+                made == 1 ? takeSeat(heir, room, heavy) : heir.ask(Op::JoinRoom, joining).returnCode;
+            if (taken == ErrorCode::Ok) heir.ask(Op::LeaveRoom, {{P::IsInactive, true}});
+        }
+        answer = maker.ask(Op::LeaveRoom).returnCode;
+        if (made % 16 == 0) EXPECT_TRUE(twoHonestPlayersMeet(server.address())) << made;
+    }
+    EXPECT_LE(made, 64);
+    EXPECT_TRUE(twoHonestPlayersMeet(server.address()));
+    EXPECT_LT(server.residentBytes() - before, 150 << 20);
+}
+
+TEST(Limits, AStrangerWhoGivesAPlayersIdAndJoinsARoomSheLeftToAnotherDoesNotStopHerNextRoom) {
+    const RoomServer server({.port = 0, .perAddress = {.rooms = 1}});
+    Visitor ann(kHonestAddress, "id-of-Ann");
+    const JString room = hostAGameRoom(ann, server.address(), {{P::PlayerTtl, 60'000}});
+    ASSERT_FALSE(room.empty());
+    Visitor bob("127.0.0.3");
+    ASSERT_EQ(bob.logIn(server.address()), ErrorCode::Ok);
+    ASSERT_EQ(takeSeat(bob, room), ErrorCode::Ok);
+    ASSERT_EQ(ann.ask(Op::LeaveRoom).returnCode, ErrorCode::Ok);
+
+    Visitor stranger(kIntrudersAddress, "id-of-Ann");
+    ASSERT_EQ(stranger.logIn(server.address()), ErrorCode::Ok);
+    ASSERT_EQ(takeSeat(stranger, room), ErrorCode::Ok);
+    Visitor annAgain(kHonestAddress, "id-of-Ann");
+    EXPECT_FALSE(hostAGameRoom(annAgain, server.address()).empty());
+}
+
+// Cat is of Ann's household, and comes into Ann's room and goes as often as the server lets her.
+TEST(Limits, EntriesFromAPlayersOwnAddressNeverRefuseHerReturnToHerKeptSeat) {
+    const RoomServer server({.port = 0});
+    Visitor ann(kHonestAddress);
+    ASSERT_EQ(ann.logIn(server.address()), ErrorCode::Ok);
+    const OperationResponse promise = ann.ask(Op::CreateRoom, {{P::PlayerTtl, 60'000}});
+    const JString gameServer = promise.parameters.get<JString>(P::Address);
+    const Dictionary room{{P::RoomName, promise.parameters.get<JString>(P::RoomName)},
+                          {P::PlayerTtl, 60'000}};
+    ASSERT_EQ(ann.goTo(gameServer), 0);
+    ASSERT_EQ(ann.ask(Op::CreateRoom, room).returnCode, ErrorCode::Ok);
+
+    Visitor cat(kHonestAddress);
+    ASSERT_EQ(cat.logIn(server.address()), ErrorCode::Ok);
+    ASSERT_EQ(cat.goTo(gameServer), 0);
+    int entries = 0;
+    while (cat.ask(Op::JoinRoom, room).returnCode == ErrorCode::Ok) {
+        ASSERT_LT(++entries, 200);
+        cat.ask(Op::LeaveRoom);
+    }
+    // Her line breaks, and she comes back.
+    ASSERT_EQ(ann.goTo(gameServer), 0);
+    Dictionary rejoining = room;
+    rejoining.put(P::JoinMode, JoinMode::Rejoin);
+    EXPECT_EQ(ann.ask(Op::JoinRoom, rejoining).returnCode, ErrorCode::Ok);
+}
+
+// Sessions of one address in a room of 48 seats that it made, each raising events of 127 KB as fast as its
+// own budget lets it, on a thread of their own.
+class Relay {
+public:
+    explicit Relay(std::string nameServer) : nameServer(std::move(nameServer)) {
+        thread = std::thread([this] { run(); });
+    }
+    ~Relay() {
+        stopped = true;
+        thread.join();
+    }
+
+    bool isRelaying() const { return relaying; }
+    int refusals() const { return refused; }
+
+private:
+    void run() {
+        std::list<Visitor> sessions;
+        Visitor& host = sessions.emplace_back(kIntrudersAddress);
+        const Hashtable seats{{RoomProperty::MaxPlayers, Byte{48}}};
+        if (host.logIn(nameServer) != ErrorCode::Ok ||
+            host.holdRoom({{P::RoomName, "relay"}, {P::RoomProperties, seats}}))
+            return;
+        while (sessions.size() < 48) {
+            Visitor& member = sessions.emplace_back(kIntrudersAddress);
+            if (member.logIn(nameServer) != ErrorCode::Ok || takeSeat(member, "relay") != ErrorCode::Ok)
+                return;
+        }
+        const Dictionary event{{P::EventCode, Byte{1}}, {P::Data, JString(127'000, 'x')}};
+        relaying = true;
+        while (!stopped) {
+            for (Visitor& member : sessions) {
+                // Its own budget refills by 1,000 a second, and one event costs it 125.
+                member.peer.opCustom({Op::RaiseEvent, event});
+                member.peer.sendOutgoingCommands();
+                member.peer.service();
+                member.events.clear();
+                for (const OperationResponse& answer : member.responses)
+                    refused += answer.returnCode != ErrorCode::Ok;
+                member.responses.clear();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+    }
+
+    const std::string nameServer;
+    std::atomic<bool> stopped = false;
+    std::atomic<bool> relaying = false;
+    std::atomic<int> refused = 0;
+    std::thread thread;
+};
+
+TEST(Limits, DuringARelayFromOneAddressToAFullRoomOthersLogInAndMeet) {
+    const RoomServer server({.port = 0});
+    const Relay relay(server.address());
+    ASSERT_TRUE(eventually([&] { return relay.isRelaying(); }, [] {}));
+    Visitor honest(kHonestAddress);
+    EXPECT_EQ(honest.logIn(server.address()), ErrorCode::Ok);
+    EXPECT_TRUE(twoHonestPlayersMeet(server.address()));
+    EXPECT_TRUE(eventually([&] { return relay.refusals() > 0; }, [] {})) << "the address's budget is spent";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ public:
     // HOST:PORT of the name server.
     const std::string& address() const { return listeningOn; }
     const std::string& fingerprint() const { return certificate; }
+    std::int64_t residentBytes() const { return process->residentBytes(); }
 
     // As kill -9 does.
     void kill();
