@@ -33,7 +33,8 @@ struct Visitor : Transport::RawPeer {
                 {{P::AppId, ""}, {P::AppVersion, "1.0"}, {P::Region, "asia"}, {P::UserId, userId}});
         if (welcome.returnCode != ErrorCode::Ok) return welcome.returnCode;
         token = welcome.parameters.get<JString>(P::Secret);
-        return goTo(welcome.parameters.get<JString>(P::Address));
+        master = welcome.parameters.get<JString>(P::Address);
+        return goTo(master);
     }
 
     // From the master into a room of its own making, where it stays; the first answer that is no success.
@@ -61,6 +62,7 @@ struct Visitor : Transport::RawPeer {
 
     JString userId;
     JString token;
+    JString master;  // Its address, once logged in.
 };
 
 }  // namespace RoomService::Server
