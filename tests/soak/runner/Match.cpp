@@ -67,8 +67,10 @@ std::optional<std::string> differenceOf(const Side& one, const Side& other) {
     // won by the seat it left, or by its clock if that ran out first while the seat was kept.
     const bool wonAgainstGone = outlasted(other) || (wonOnTime(other) && other.followedTrouble &&
                                                      one.hasStopped && one.stoppedBy != Cause::None);
-    // Or the other resigned, and the seat went before its word reached the one that saw no move.
-    const bool resignedUnheard = endedAlone(other) && other.cause == Cause::Resigned && !one.hadHeardEnd;
+    // Or the other resigned, and its word never reached the one that saw no move, which either heard the seat
+    // go first or stopped by the runner's deed.
+    const bool resignedUnheard = endedAlone(other) && other.cause == Cause::Resigned && !one.hadHeardEnd &&
+                                 (one.sawSeatGo || one.stoppedBy != Cause::None);
     if (!one.result && !one.hasSeenMove && (gaveUpSeat(other) || wonAgainstGone || resignedUnheard)) {
         return "before the first move";
     }

@@ -42,6 +42,8 @@ struct Side {
     // The runner's deed by which it stopped playing without a result: leaving, being killed or failing to
     // come back. None when it stopped of itself.
     Cause stoppedBy = Cause::None;
+    // It heard the rival's seat go while it was still playing without a result.
+    bool sawSeatGo = false;
     std::optional<GameResult> result{};
     Cause cause = Cause::None;
 

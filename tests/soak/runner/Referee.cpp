@@ -111,6 +111,12 @@ void Referee::onDeparture(Player& player, Cause deed) {
     if (side && !side->result && side->stoppedBy == Cause::None && !player.plays()) side->stoppedBy = deed;
 }
 
+// Once the game has stopped here, the departure is no longer what stopped it.
+void Referee::onRivalsDeparture(Player& player) {
+    Side* side = match ? match->sideOf(player) : nullptr;
+    if (side && !side->result && !side->hasStopped) side->sawSeatGo = true;
+}
+
 void Referee::onSentOut(Player& player) {
     Side* side = match ? match->sideOf(player) : nullptr;
     if (!side) return;

@@ -37,6 +37,8 @@ public:
     // The player has pressed the exit button or failed to come back, by that deed. A game that has stopped
     // there without a result stopped by it.
     void onDeparture(Player& player, Cause deed);
+    // It has heard the departure of its rival.
+    void onRivalsDeparture(Player& player);
     // It has heard its own arrival and is outside the room all the same.
     void onSentOut(Player& player);
     // A game that was running there is lost, whether by the resignation that was under way or by the stake

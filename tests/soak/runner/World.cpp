@@ -64,6 +64,10 @@ void World::pump(Player& player, Cause cause) {
             referee.onResult(player, result, causeOfEnd(result, cause, heard));
         }
     }
+    if (const Side* side = referee.match ? referee.match->sideOf(player) : nullptr) {
+        const Player& rival = *referee.match->rivalOf(*side).player;
+        if (player.departuresHeard.contains(rival.actor)) referee.onRivalsDeparture(player);
+    }
     const Cause departure = player.justHeard.contains(Topic::Refusal) ? Cause::RejoinRefused : cause;
     if (departure == Cause::Left || departure == Cause::StayedOffline || departure == Cause::RejoinRefused) {
         referee.onDeparture(player, departure);

@@ -79,9 +79,16 @@ const Game kGames[] = {
      "differ by design, before the first move"},
     {"AResignationUnheardWhenTheSeatGoesBeforeTheFirstMoveIsBeforeTheFirstMove",
      [] {
-         return Match{{stoppedAtStart("Ann", Cause::None), ended("Bob", Lose, Cause::Resigned)}};
+         Side stayed = stoppedAtStart("Ann", Cause::None);
+         stayed.sawSeatGo = true;
+         return Match{{stayed, ended("Bob", Lose, Cause::Resigned)}};
      },
      "differ by design, before the first move"},
+    {"ADeviceThatStopsAtTheStartHearingNeitherTheResignationNorTheSeatGoFails",
+     [] {
+         return Match{{stoppedAtStart("Ann", Cause::None), ended("Bob", Lose, Cause::Resigned)}};
+     },
+     nullptr},
     {"ADeviceThatHeardTheRivalResignAndSettlesNothingFails",
      [] {
          Side told = stoppedAtStart("Ann", Cause::None);
