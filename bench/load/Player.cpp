@@ -46,11 +46,17 @@ Player::~Player() {
     if (link) link->abort();
 }
 
-void Player::enterRoom(std::string name) {
+void Player::enterRoom(std::string name, std::chrono::milliseconds seatKeptFor) {
     key = randomKey();
     room = std::move(name);
     isCreator = room.empty();
+    seatKept = seatKeptFor;
     hopTo(Hop::NameServer, target.nameServer);
+}
+
+void Player::hangUp() {
+    if (link) link->abort();
+    link.reset();
 }
 
 void Player::hopTo(Hop next, const Address& address) {
@@ -114,6 +120,8 @@ void Player::requestRoom() {
         isCreator ? OperationCode::CreateRoom : OperationCode::JoinRoom,
         {{ParameterCode::RoomName, room}, {ParameterCode::PlayerProperties, playerProperties()}}};
     if (isCreator) request.parameters.put(ParameterCode::RoomProperties, roomProperties());
+    if (isCreator && seatKept.count() > 0)
+        request.parameters.put(ParameterCode::PlayerTtl, static_cast<int>(seatKept.count()));
     send(request);
 }
 

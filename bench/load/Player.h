@@ -32,8 +32,11 @@ public:
         : io(io), target(target), observer(observer), source(source) {}
     ~Player() override;
 
-    // With no name the player creates a room, which the server names.
-    void enterRoom(std::string name);
+    // With no name the player creates a room, which the server names, and which keeps the seat of a
+    // creator who hangs up for `seatKept`.
+    void enterRoom(std::string name, std::chrono::milliseconds seatKept = {});
+    // Ends the connection without a word, as a device that lost the network.
+    void hangUp();
     const std::string& roomName() const { return room; }
 
     void move();
@@ -61,6 +64,7 @@ private:
     std::string token;
     std::string room;
     bool isCreator = false;
+    std::chrono::milliseconds seatKept{};
     Clock::time_point lastReceipt;
 };
 

@@ -1,5 +1,6 @@
 // zelvane-load: fills a server with rooms of two, in each of which a move is made every second,
-// and times the moves from one player's send to the other's receipt.
+// and times the moves from one player's send to the other's receipt. Or it leaves rooms standing, each
+// with the seat of a creator who hung up, for a measure of what a server at rest costs.
 
 #include <algorithm>
 #include <deque>
@@ -23,17 +24,21 @@ constexpr std::size_t kRoomsPerAddress = 4;
 constexpr std::size_t kHostsPerNetwork = 250;
 constexpr auto kLongestStall = 15s;
 constexpr auto kWaitForStragglers = 5s;
+// As long as the server keeps a seat.
+constexpr auto kStandingSeat = 10min;
 
 class Run {
 public:
-    Run(Target chosen, std::size_t roomCount) : target(std::move(chosen)) {
+    Run(Target chosen, std::size_t roomCount, bool standing) : target(std::move(chosen)), standing(standing) {
         while (rooms.size() < roomCount) rooms.emplace_back(*this, sourceOf(rooms.size()));
     }
 
     void fillRooms() {
+        const auto seatKept =
+            standing ? std::chrono::milliseconds(kStandingSeat) : std::chrono::milliseconds{};
         for (std::size_t started = 0; filled < rooms.size();) {
             for (; started < std::min(rooms.size(), filled + kRoomsFilledAtOnce); ++started) {
-                rooms[started].creator.enterRoom({});
+                rooms[started].creator.enterRoom({}, seatKept);
             }
             if (io.run_one_for(kLongestStall) == 0) throw std::runtime_error("the server does not answer");
         }
@@ -88,6 +93,10 @@ private:
         }
 
         void onSeated(Player& player) override {
+            if (run.standing) {
+                ++run.filled;
+                return creator.hangUp();
+            }
             if (&player == &creator) return joiner.enterRoom(creator.roomName());
             ++run.filled;
         }
@@ -111,6 +120,7 @@ private:
     }
 
     const Target target;
+    const bool standing;
     asio::io_context io{1};
     std::deque<Room> rooms;
     std::size_t filled = 0;
@@ -136,21 +146,32 @@ int main(int argc, char** argv) {
     std::string fingerprint;
     int players = 0;
     int seconds = 0;
+    int standingRooms = 0;
     app.add_option("--server", server, "The name server")->type_name("HOST:PORT")->required();
-    app.add_option("--players", players, "How many players, two to a room")->type_name("N")->required();
-    app.add_option("--seconds", seconds, "How long to play once every room is full")
-        ->type_name("S")
-        ->required();
+    auto* playing = app.add_option("--players", players, "How many players, two to a room")->type_name("N");
+    app.add_option("--seconds", seconds, "How long to play once every room is full")->type_name("S");
+    auto* resting =
+        app.add_option("--standing-rooms", standingRooms,
+                       "Instead: make so many rooms, whose creators hang up and keep their seats, "
+                       "and end")
+            ->type_name("N");
+    playing->excludes(resting);
     app.add_option("--fingerprint", fingerprint, "The certificate of a server on another machine")
         ->type_name("HEX");
     try {
         app.parse(argc, argv);
-        if (players < 2 || players % 2 != 0)
-            throw std::runtime_error("--players must be even and at least 2");
-        if (seconds < 1) throw std::runtime_error("--seconds must be at least 1");
         RoomService::Transport::allowAllDescriptors();
+        if (standingRooms > 0) {
+            load::Run run(load::parseTarget(server, fingerprint), standingRooms, true);
+            run.fillRooms();
+            fmt::print("{} rooms stand\n", standingRooms);
+            return EXIT_SUCCESS;
+        }
+        if (players < 2 || players % 2 != 0)
+            throw std::runtime_error("--players must be even and at least 2, or give --standing-rooms");
+        if (seconds < 1) throw std::runtime_error("--seconds must be at least 1");
 
-        load::Run run(load::parseTarget(server, fingerprint), players / 2);
+        load::Run run(load::parseTarget(server, fingerprint), players / 2, false);
         run.fillRooms();
         fmt::print("{} players are seated\n", players);
         std::fflush(stdout);

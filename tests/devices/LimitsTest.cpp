@@ -1,13 +1,11 @@
 // Devices on 127.0.0.1 while another address takes all that the server lets it have, and a device that the
 // server turns away for a limit. The attacker's clients come from 127.0.0.2.
 
-#include <atomic>
 #include <list>
-#include <thread>
 
 #include "RoomClient/State.h"
 #include "tests/devices/Club.h"
-#include "tests/server/Visitor.h"
+#include "tests/server/Attackers.h"
 
 namespace {
 
@@ -70,62 +68,6 @@ TEST_F(Limits, AStrangerWhoGivesAPlayersIdStopsNeitherHerNewRoomNorHerQuickMatch
     quickMatch(ann, bob);
 }
 
-// Forty sessions of another address that take promised seats in the game's lobby as fast as the server
-// answers, on a thread of their own: in rooms of their own that they hold, and in any other. Those that sit
-// down leave again at once, as inactive.
-class SeatTaker {
-public:
-    SeatTaker(std::string nameServer, bool sitsDown) : nameServer(std::move(nameServer)), sitsDown(sitsDown) {
-        thread = std::thread([this] { run(); });
-    }
-    ~SeatTaker() {
-        stopped = true;
-        thread.join();
-    }
-
-    // Of its requests, those that the server answered "too many seats".
-    int refusals() const { return refused; }
-
-private:
-    void run() {
-        std::list<Visitor> sessions;
-        const Dictionary lobby{{P::LobbyName, "ZozadedOvereD2"}, {P::LobbyType, RoomService::LobbyType::Sql}};
-        for (int room = 0; room < 4; ++room) {
-            Visitor& host = sessions.emplace_back(kIntrudersAddress);
-            Dictionary options = lobby;
-            options.put(P::RoomProperties, Hashtable{{RoomService::RoomProperty::MaxPlayers, Byte{48}}});
-            options.put(P::PlayerTtl, 600'000);
-            if (host.logIn(nameServer) != ErrorCode::Ok || host.holdRoom(options) != ErrorCode::Ok) return;
-        }
-        std::list<Visitor> takers;
-        while (takers.size() < 36) {
-            if (takers.emplace_back(kIntrudersAddress).logIn(nameServer) != ErrorCode::Ok) return;
-        }
-        Dictionary asking = lobby;
-        asking.put(P::MatchmakingMode, RoomService::MatchmakingMode::Random);
-        while (!stopped) {
-            for (Visitor& taker : takers) {
-                if (stopped) return;
-                const auto promise = taker.ask(Op::JoinRandomRoom, asking);
-                refused += promise.returnCode == ErrorCode::TooManySeats;
-                if (!sitsDown || promise.returnCode != ErrorCode::Ok) continue;
-                const Dictionary room{{P::RoomName, promise.parameters.get<JString>(P::RoomName)}};
-                if (taker.goTo(promise.parameters.get<JString>(P::Address)) == 0 &&
-                    taker.ask(Op::JoinRoom, room).returnCode == ErrorCode::Ok) {
-                    taker.ask(Op::LeaveRoom, {{P::IsInactive, true}});
-                }
-                if (taker.goTo(taker.master) != 0) return;
-            }
-        }
-    }
-
-    const std::string nameServer;
-    const bool sitsDown;
-    std::atomic<bool> stopped = false;
-    std::atomic<int> refused = 0;
-    std::thread thread;
-};
-
 class QuickMatch : public Limits, public testing::WithParamInterface<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(SeatTakers, QuickMatch, testing::Bool(),
@@ -136,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(SeatTakers, QuickMatch, testing::Bool(),
 TEST_P(QuickMatch, BesideAnAddressThatKeepsTakingSeatsItDoesNotUseTwoDevicesMeet) {
     Device& ann = arrive(inAsia("Ann"));
     Device& bob = arrive(inAsia("Bob"));
-    const SeatTaker taker(server.address(), GetParam());
+    const RoomService::Server::SeatTaker taker(
+        server.address(), {{P::LobbyName, "ZozadedOvereD2"}, {P::LobbyType, RoomService::LobbyType::Sql}},
+        GetParam());
     await([&] { return taker.refusals() > 0; });
 
     ann.press("LABEL_MATCHING");

@@ -2,11 +2,9 @@
 // attacker's clients come from 127.0.0.2, the honest ones from 127.0.0.1.
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <list>
 #include <ranges>
-#include <thread>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -14,8 +12,8 @@
 
 #include "server/Properties.h"
 #include "server/RoomServer.h"
+#include "tests/server/Attackers.h"
 #include "tests/server/RawSocket.h"
-#include "tests/server/Visitor.h"
 #include "tests/support/ServerProcess.h"
 
 namespace RoomService::Server {
@@ -41,29 +39,6 @@ bool twoHonestPlayersMeet(const std::string& nameServer) {
     return match.returnCode == ErrorCode::Ok && guest.goTo(match.parameters.get<JString>(P::Address)) == 0 &&
            guest.ask(Op::JoinRoom, {{P::RoomName, match.parameters.get<JString>(P::RoomName)}}).returnCode ==
                ErrorCode::Ok;
-}
-
-// A room of five, like the game's, in which its host waits; its name.
-JString hostAGameRoom(Visitor& host, const std::string& nameServer, Dictionary more = {}) {
-    more.put(P::RoomProperties, Hashtable{{RoomProperty::MaxPlayers, Byte{5}},
-                                          {"C0", 1},
-                                          {RoomProperty::ListedInLobby, JVector<JString>{"C0"}}});
-    if (host.logIn(nameServer) != ErrorCode::Ok) return {};
-    const OperationResponse promise = host.ask(Op::CreateRoom, more);
-    if (promise.returnCode != ErrorCode::Ok || host.goTo(promise.parameters.get<JString>(P::Address)) != 0)
-        return {};
-    const JString name = promise.parameters.get<JString>(P::RoomName);
-    more.put(P::RoomName, name);
-    return host.ask(Op::CreateRoom, more).returnCode == ErrorCode::Ok ? name : JString{};
-}
-
-// From the master into the room of that name; the first answer that is no success.
-int takeSeat(Visitor& visitor, const JString& room, Dictionary more = {}) {
-    more.put(P::RoomName, room);
-    const OperationResponse promise = visitor.ask(Op::JoinRoom, more);
-    if (promise.returnCode != ErrorCode::Ok) return promise.returnCode;
-    if (const int failed = visitor.goTo(promise.parameters.get<JString>(P::Address))) return failed;
-    return visitor.ask(Op::JoinRoom, more).returnCode;
 }
 
 // Each of the attacker's rooms has a fresh user id and key, and a connection that stays in it.
@@ -214,33 +189,13 @@ TEST(Limits, AStrangersCompanionsLeaveEverySeatOfARoomToHonestJoinersOnceItsProm
 TEST(Limits, RoomsHandedToASecondIdOfTheSameAddressStayItsOwnAndTheirInactiveSeatsAreBounded) {
     ServerProcess server;
     const std::int64_t before = server.residentBytes();
-    std::list<Visitor> heirs;
-    for (int i = 0; i < 4; ++i) {
-        Visitor& heir = heirs.emplace_back(kIntrudersAddress);
-        ASSERT_EQ(heir.logIn(server.address()), ErrorCode::Ok);
-    }
-    const Dictionary heavy{{P::PlayerProperties, Hashtable{{"photo", JString(60'000, 'x')}}}};
-    int made = 0;
-    int answer = ErrorCode::Ok;
-    while (answer == ErrorCode::Ok) {
-        ASSERT_LT(made, 200);
-        Visitor maker(kIntrudersAddress);
-        const JString room =
-            hostAGameRoom(maker, server.address(), {{P::PlayerTtl, 600'000}, {P::EmptyRoomTtl, 600'000}});
-        if (room.empty()) break;
-        ++made;
-        for (Visitor& heir : heirs) {
-            // Once on the game server, an heir goes from room to room there.
-            Dictionary joining = heavy;
-            joining.put(P::RoomName, room);
-            const int taken =
-                made == 1 ? takeSeat(heir, room, heavy) : heir.ask(Op::JoinRoom, joining).returnCode;
-            if (taken == ErrorCode::Ok) heir.ask(Op::LeaveRoom, {{P::IsInactive, true}});
-        }
-        answer = maker.ask(Op::LeaveRoom).returnCode;
-        if (made % 16 == 0) EXPECT_TRUE(twoHonestPlayersMeet(server.address())) << made;
-    }
-    EXPECT_LE(made, 64);
+    RoomHandOver handOver(server.address());
+    handOver.run([&](int made) {
+        const bool meet = made % 16 != 0 || twoHonestPlayersMeet(server.address());
+        EXPECT_TRUE(meet) << made;
+        return made < 200;
+    });
+    EXPECT_LE(handOver.made, 64);
     EXPECT_TRUE(twoHonestPlayersMeet(server.address()));
     EXPECT_LT(server.residentBytes() - before, 150 << 20);
 }
@@ -289,62 +244,10 @@ TEST(Limits, EntriesFromAPlayersOwnAddressNeverRefuseHerReturnToHerKeptSeat) {
     EXPECT_EQ(ann.ask(Op::JoinRoom, rejoining).returnCode, ErrorCode::Ok);
 }
 
-// Sessions of one address in a room of 48 seats that it made, each raising events of 127 KB as fast as its
-// own budget lets it, on a thread of their own.
-class Relay {
-public:
-    explicit Relay(std::string nameServer) : nameServer(std::move(nameServer)) {
-        thread = std::thread([this] { run(); });
-    }
-    ~Relay() {
-        stopped = true;
-        thread.join();
-    }
-
-    bool isRelaying() const { return relaying; }
-    int refusals() const { return refused; }
-
-private:
-    void run() {
-        std::list<Visitor> sessions;
-        Visitor& host = sessions.emplace_back(kIntrudersAddress);
-        const Hashtable seats{{RoomProperty::MaxPlayers, Byte{48}}};
-        if (host.logIn(nameServer) != ErrorCode::Ok ||
-            host.holdRoom({{P::RoomName, "relay"}, {P::RoomProperties, seats}}))
-            return;
-        while (sessions.size() < 48) {
-            Visitor& member = sessions.emplace_back(kIntrudersAddress);
-            if (member.logIn(nameServer) != ErrorCode::Ok || takeSeat(member, "relay") != ErrorCode::Ok)
-                return;
-        }
-        const Dictionary event{{P::EventCode, Byte{1}}, {P::Data, JString(127'000, 'x')}};
-        relaying = true;
-        while (!stopped) {
-            for (Visitor& member : sessions) {
-                // Its own budget refills by 1,000 a second, and one event costs it 125.
-                member.peer.opCustom({Op::RaiseEvent, event});
-                member.peer.sendOutgoingCommands();
-                member.peer.service();
-                member.events.clear();
-                for (const OperationResponse& answer : member.responses)
-                    refused += answer.returnCode != ErrorCode::Ok;
-                member.responses.clear();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        }
-    }
-
-    const std::string nameServer;
-    std::atomic<bool> stopped = false;
-    std::atomic<bool> relaying = false;
-    std::atomic<int> refused = 0;
-    std::thread thread;
-};
-
 TEST(Limits, DuringARelayFromOneAddressToAFullRoomOthersLogInAndMeet) {
     const RoomServer server({.port = 0});
     const Relay relay(server.address());
-    ASSERT_TRUE(eventually([&] { return relay.isRelaying(); }, [] {}));
+    ASSERT_TRUE(eventually([&] { return relay.isUnderWay(); }, [] {}));
     Visitor honest(kHonestAddress);
     EXPECT_EQ(honest.logIn(server.address()), ErrorCode::Ok);
     EXPECT_TRUE(twoHonestPlayersMeet(server.address()));

@@ -1,0 +1,124 @@
+// zelvane-bench-attack: runs each attack of one address (127.0.0.2) against a real zelvane-server of its
+// own and times the logins of an honest player (127.0.0.1) beside it. Prints a table of what the attacker
+// got and what it cost the others.
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "tests/server/Attackers.h"
+#include "tests/support/ServerProcess.h"
+#include "transport/Descriptors.h"
+
+namespace {
+
+using namespace RoomService;
+using namespace RoomService::Server;
+using Clock = std::chrono::steady_clock;
+using Op = OperationCode;
+using P = ParameterCode;
+
+constexpr int kLogins = 15;
+
+// The three hops and a room of one's own, as the game does on its way into a match; the median in ms.
+double loginMs(const std::string& nameServer) {
+    std::vector<double> times;
+    for (int i = 0; i < kLogins; ++i) {
+        const Clock::time_point began = Clock::now();
+        Visitor player(kHonestAddress);
+        if (player.logIn(nameServer) != ErrorCode::Ok || player.holdRoom() != ErrorCode::Ok) return -1;
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+void row(const std::string& what, const std::string& got, const std::string& cost) {
+    fmt::print("| {} | {} | {} |\n", what, got, cost);
+    std::fflush(stdout);
+}
+
+// An attack that runs beside the honest logins: it starts, is under way, and then the logins are timed.
+void measureBeside(const std::string& what,
+                   const std::function<std::unique_ptr<Attack>(const std::string&)>& start,
+                   const std::function<std::string(const Attack&)>& gains) {
+    ServerProcess server;
+    const double idle = loginMs(server.address());
+    const std::int64_t before = server.residentBytes();
+    const auto attack = start(server.address());
+    if (!eventually([&] { return attack->isUnderWay(); }, [] {})) return row(what, "never under way", "");
+    const double during = loginMs(server.address());
+    const std::string got = gains(*attack);
+    row(what, got,
+        fmt::format("a login: {:.0f} ms, against {:.0f} ms idle ({:.1f} times); server memory +{} MB", during,
+                    idle, during / idle, (server.residentBytes() - before) >> 20));
+}
+
+void companions() {
+    ServerProcess server;
+    Visitor host(kHonestAddress);
+    if (hostAGameRoom(host, server.address()).empty()) return row("companions", "no room", "");
+    Visitor stranger(kIntrudersAddress);
+    if (stranger.logIn(server.address()) != ErrorCode::Ok) return row("companions", "no login", "");
+    const auto asking = [&](JVector<JString> companions) {
+        return stranger.ask(Op::JoinRandomRoom, {{P::ExpectedUsers, std::move(companions)}}).returnCode;
+    };
+    const int three = asking({"238", "239", "240"});
+    const int two = asking({"238", "239"});
+    row("a random join naming three companions, then two, in a room of five",
+        fmt::format("three: answer {}; two: answer {}, so 3 seats for 15 s", three, two),
+        "one seat stays free at once, and all four once the promise lapses");
+}
+
+void handedRooms() {
+    ServerProcess server;
+    const std::int64_t before = server.residentBytes();
+    const Clock::time_point began = Clock::now();
+    RoomHandOver handOver(server.address());
+    handOver.run([](int) { return true; });
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    row("rooms made and handed to a second id of the same address, 4 inactive seats of 60 KB each",
+        fmt::format("{} rooms and {} inactive seats, refused after {:.1f} s", handOver.made, handOver.seats,
+                    seconds),
+        fmt::format("server memory +{} MB; a login: {:.0f} ms", (server.residentBytes() - before) >> 20,
+                    loginMs(server.address())));
+}
+
+}  // namespace
+
+int main() {
+    try {
+        Transport::allowAllDescriptors();
+        fmt::print(
+            "| what the attacker does | what it gets | what it costs the others |\n| --- | --- | --- |\n");
+        companions();
+        const Dictionary lobby{{P::LobbyName, "ZozadedOvereD2"}, {P::LobbyType, LobbyType::Sql}};
+        for (const bool sitsDown : {false, true}) {
+            measureBeside(
+                sitsDown
+                    ? "40 sessions take promised seats as fast as they may, sit down and leave as inactive"
+                    : "40 sessions take promised seats as fast as they may",
+                [&](const std::string& server) {
+                    return std::make_unique<SeatTaker>(server, lobby, sitsDown);
+                },
+                [](const Attack& attack) {
+                    return fmt::format("{} seats, then refused {} times", attack.gains(), attack.refusals());
+                });
+        }
+        handedRooms();
+        measureBeside(
+            "48 sessions in a room of 48 raise 127 KB events, each within its own budget",
+            [](const std::string& server) { return std::make_unique<Relay>(server); },
+            [](const Attack& attack) {
+                return fmt::format("{} events heard by its sessions, {} refused", attack.gains(),
+                                   attack.refusals());
+            });
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zelvane-bench-attack: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,211 @@
+// What an attacker on an address of its own does to a real server, for the tests and the bench alike:
+// the steps of its clients, and the attacks that run on a thread of their own until they are ended.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <list>
+#include <string>
+#include <thread>
+
+#include "tests/server/Visitor.h"
+
+namespace RoomService::Server {
+
+// A room of five, like the game's, in which its host waits; its name, or empty when that failed.
+inline JString hostAGameRoom(Visitor& host, const std::string& nameServer, Dictionary more = {}) {
+    more.put(ParameterCode::RoomProperties, Hashtable{{RoomProperty::MaxPlayers, Byte{5}},
+                                                      {"C0", 1},
+                                                      {RoomProperty::ListedInLobby, JVector<JString>{"C0"}}});
+    if (host.logIn(nameServer) != ErrorCode::Ok) return {};
+    const OperationResponse promise = host.ask(OperationCode::CreateRoom, more);
+    if (promise.returnCode != ErrorCode::Ok ||
+        host.goTo(promise.parameters.get<JString>(ParameterCode::Address)))
+        return {};
+    const JString name = promise.parameters.get<JString>(ParameterCode::RoomName);
+    more.put(ParameterCode::RoomName, name);
+    return host.ask(OperationCode::CreateRoom, more).returnCode == ErrorCode::Ok ? name : JString{};
+}
+
+// From the master into the room of that name; the first answer that is no success.
+inline int takeSeat(Visitor& visitor, const JString& room, Dictionary more = {}) {
+    more.put(ParameterCode::RoomName, room);
+    const OperationResponse promise = visitor.ask(OperationCode::JoinRoom, more);
+    if (promise.returnCode != ErrorCode::Ok) return promise.returnCode;
+    if (const int failed = visitor.goTo(promise.parameters.get<JString>(ParameterCode::Address)))
+        return failed;
+    return visitor.ask(OperationCode::JoinRoom, more).returnCode;
+}
+
+// Rooms made one after another by fresh ids of the attacker's address, each handed to four heirs of that
+// address who take a seat in it with 60 KB of properties and leave it as inactive; the maker then leaves.
+// Goes on until the server refuses a room, or `mayGoOn` says no; `meanwhile` is told of every room made.
+class RoomHandOver {
+public:
+    explicit RoomHandOver(std::string nameServer) : nameServer(std::move(nameServer)) {
+        for (int i = 0; i < 4; ++i) heirs.emplace_back(kIntrudersAddress).logIn(this->nameServer);
+    }
+
+    void run(const std::function<bool(int made)>& meanwhile) {
+        const Dictionary heavy{{ParameterCode::PlayerProperties, Hashtable{{"photo", JString(60'000, 'x')}}}};
+        for (;;) {
+            Visitor maker(kIntrudersAddress);
+            const JString room =
+                hostAGameRoom(maker, nameServer,
+                              {{ParameterCode::PlayerTtl, 600'000}, {ParameterCode::EmptyRoomTtl, 600'000}});
+            if (room.empty()) return;
+            ++made;
+            for (Visitor& heir : heirs) {
+                // Once on the game server, an heir goes from room to room there.
+                Dictionary joining = heavy;
+                joining.put(ParameterCode::RoomName, room);
+                const int taken = made == 1 ? takeSeat(heir, room, heavy)
+                                            : heir.ask(OperationCode::JoinRoom, joining).returnCode;
+                if (taken != ErrorCode::Ok) continue;
+                ++seats;
+                heir.ask(OperationCode::LeaveRoom, {{ParameterCode::IsInactive, true}});
+            }
+            maker.ask(OperationCode::LeaveRoom);
+            if (!meanwhile(made)) return;
+        }
+    }
+
+    int made = 0;
+    int seats = 0;
+
+private:
+    const std::string nameServer;
+    std::list<Visitor> heirs;
+};
+
+// Clients of the attacker's address, made and driven on a thread of their own until the attack ends.
+class Attack {
+public:
+    Attack() = default;
+    Attack(const Attack&) = delete;
+    Attack& operator=(const Attack&) = delete;
+    virtual ~Attack() { stop(); }
+
+    // Once every client is in place.
+    bool isUnderWay() const { return underWay; }
+    // Requests that the server refused for a limit of the address.
+    int refusals() const { return refused; }
+    // What the attack got: events relayed, seats taken.
+    int gains() const { return gained; }
+
+protected:
+    void begin() {
+        thread = std::thread([this] { run(); });
+    }
+    // Joins the thread; every subclass calls it in its destructor, before its own members go.
+    void stop() {
+        stopped = true;
+        if (thread.joinable()) thread.join();
+    }
+    virtual void run() = 0;
+
+    std::atomic<bool> stopped = false;
+    std::atomic<bool> underWay = false;
+    std::atomic<int> refused = 0;
+    std::atomic<int> gained = 0;
+
+private:
+    std::thread thread;
+};
+
+// Sessions of one address in a room of 48 seats that it made, each raising events of 127 KB as fast as its
+// own budget lets it.
+class Relay final : public Attack {
+public:
+    explicit Relay(std::string nameServer) : nameServer(std::move(nameServer)) { begin(); }
+    ~Relay() override { stop(); }
+
+private:
+    void run() override {
+        std::list<Visitor> sessions;
+        Visitor& host = sessions.emplace_back(kIntrudersAddress);
+        Dictionary room;
+        room.put(ParameterCode::RoomName, JString("relay"));
+        room.put(ParameterCode::RoomProperties, Hashtable{{RoomProperty::MaxPlayers, Byte{48}}});
+        if (host.logIn(nameServer) != ErrorCode::Ok || host.holdRoom(room)) return;
+        while (sessions.size() < 48) {
+            Visitor& member = sessions.emplace_back(kIntrudersAddress);
+            if (member.logIn(nameServer) != ErrorCode::Ok || takeSeat(member, "relay") != ErrorCode::Ok)
+                return;
+        }
+        const Transport::OperationRequest event{
+            OperationCode::RaiseEvent,
+            {{ParameterCode::EventCode, Byte{1}}, {ParameterCode::Data, JString(127'000, 'x')}}};
+        underWay = true;
+        while (!stopped) {
+            for (Visitor& member : sessions) {
+                // Its own budget refills by 1,000 a second, and one event costs it 125.
+                member.peer.opCustom(event);
+                member.peer.sendOutgoingCommands();
+                member.peer.service();
+                gained += static_cast<int>(member.events.size());
+                member.events.clear();
+                for (const OperationResponse& answer : member.responses) refused += answer.returnCode != 0;
+                member.responses.clear();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+    }
+
+    const std::string nameServer;
+};
+
+// Forty sessions of one address that take promised seats in a lobby as fast as the server answers: in four
+// rooms of 48 that they hold, and in any other. With `sitsDown` each goes on to its seat and leaves it again
+// at once, as inactive.
+class SeatTaker final : public Attack {
+public:
+    SeatTaker(std::string nameServer, Dictionary lobby, bool sitsDown)
+        : nameServer(std::move(nameServer)), lobby(std::move(lobby)), sitsDown(sitsDown) {
+        begin();
+    }
+    ~SeatTaker() override { stop(); }
+
+private:
+    void run() override {
+        std::list<Visitor> sessions;
+        for (int room = 0; room < 4; ++room) {
+            Visitor& host = sessions.emplace_back(kIntrudersAddress);
+            Dictionary options = lobby;
+            options.put(ParameterCode::RoomProperties, Hashtable{{RoomProperty::MaxPlayers, Byte{48}}});
+            options.put(ParameterCode::PlayerTtl, 600'000);
+            if (host.logIn(nameServer) != ErrorCode::Ok || host.holdRoom(options) != ErrorCode::Ok) return;
+        }
+        std::list<Visitor> takers;
+        while (takers.size() < 36) {
+            if (takers.emplace_back(kIntrudersAddress).logIn(nameServer) != ErrorCode::Ok) return;
+        }
+        Dictionary asking = lobby;
+        asking.put(ParameterCode::MatchmakingMode, MatchmakingMode::Random);
+        underWay = true;
+        while (!stopped) {
+            for (Visitor& taker : takers) {
+                if (stopped) return;
+                const auto promise = taker.ask(OperationCode::JoinRandomRoom, asking);
+                refused += promise.returnCode == ErrorCode::TooManySeats;
+                if (promise.returnCode != ErrorCode::Ok) continue;
+                ++gained;
+                if (!sitsDown) continue;
+                const Dictionary room{
+                    {ParameterCode::RoomName, promise.parameters.get<JString>(ParameterCode::RoomName)}};
+                if (taker.goTo(promise.parameters.get<JString>(ParameterCode::Address)) == 0 &&
+                    taker.ask(OperationCode::JoinRoom, room).returnCode == ErrorCode::Ok) {
+                    taker.ask(OperationCode::LeaveRoom, {{ParameterCode::IsInactive, true}});
+                }
+                if (taker.goTo(taker.master) != 0) return;
+            }
+        }
+    }
+
+    const std::string nameServer;
+    const Dictionary lobby;
+    const bool sitsDown;
+};
+
+}  // namespace RoomService::Server
