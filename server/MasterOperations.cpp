@@ -61,6 +61,7 @@ void Realm::announceRoom(Session& session, const Request& request) {
                    readRoomOptions(request));
     if (const auto objection = announced.objectionTo(session.identity, session.address, {}))
         throw Refusal(*objection);
+    requireSeats(session, 1, request.now);
 
     if (Room* namesake = findRoom(name)) {
         // A creator who never arrived may try again.
@@ -72,7 +73,6 @@ void Realm::announceRoom(Session& session, const Request& request) {
             "the server has no space for more rooms");
     require(site.ledger.mayTake(Holding::Rooms, session.address, site.roomCount, site.settings.maxRooms),
             ErrorCode::TooManyRooms, "this address holds as many rooms as it may");
-    requireSeats(session, 1, request.now);
     ++site.roomCount;
     // The creator's expected users are the room's own property, which lasts as long as the room.
     promiseSeat(rooms.emplace(name, std::move(announced)).first->second, session, request, {});

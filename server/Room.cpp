@@ -356,14 +356,10 @@ void Room::raiseEvent(Session& session, const Request& request) {
 }
 
 bool Room::expire(Time now) {
-    for (auto promise = promises.begin(); promise != promises.end();) {
-        if (promise->until > now) {
-            ++promise;
-            continue;
-        }
-        const auto next = std::distance(promises.begin(), promise);
-        endPromise(promise, true);
-        promise = promises.begin() + next;
+    const auto isDue = [&](const Promise& promise) { return promise.until <= now; };
+    for (auto due = std::ranges::find_if(promises, isDue); due != promises.end();
+         due = std::ranges::find_if(promises, isDue)) {
+        endPromise(due, true);
     }
     const std::size_t before = actors.size();
     for (;;) {

@@ -22,8 +22,8 @@ struct AddressLimits {
     int connectionBurst = 120;
     int connectionsPerSecond = 30;
     // What its sessions ask of the server together, in the units of each session's own budget below.
-    int requestBurst = 16'000;
-    int requestsPerSecond = 4'000;
+    int requestBurst = 40'000;
+    int requestsPerSecond = 10'000;
 };
 
 struct Settings {
