@@ -14,12 +14,8 @@ using RoomService::Server::kIntrudersAddress;
 using RoomService::Server::Visitor;
 namespace ErrorCode = RoomService::ErrorCode;
 using P = RoomService::ParameterCode;
-using RoomService::Common::Byte;
-using RoomService::Common::Dictionary;
-using RoomService::Common::Hashtable;
 using RoomService::Common::JString;
 using RoomService::Common::JVector;
-using Op = RoomService::OperationCode;
 
 // Chinese chess, whose players meet in the region of the visitors.
 Member inAsia(const std::string& name) {

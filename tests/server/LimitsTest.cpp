@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <list>
-#include <ranges>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -180,8 +179,8 @@ TEST(Limits, AStrangersCompanionsLeaveEverySeatOfARoomToHonestJoinersOnceItsProm
     std::list<Visitor> joiners;
     for (int i = 0; i < 4; ++i) ASSERT_EQ(joiners.emplace_back(kHonestAddress).logIn(server.address()), 0);
     EXPECT_EQ(takeSeat(joiners.front(), room), ErrorCode::Ok) << "at once";
-    for (Visitor& joiner : joiners | std::views::drop(1)) {
-        EXPECT_TRUE(eventually([&] { return takeSeat(joiner, room) == ErrorCode::Ok; }, [] {}));
+    for (auto joiner = std::next(joiners.begin()); joiner != joiners.end(); ++joiner) {
+        EXPECT_TRUE(eventually([&] { return takeSeat(*joiner, room) == ErrorCode::Ok; }, [] {}));
     }
 }
 

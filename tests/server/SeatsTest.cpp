@@ -21,6 +21,12 @@ protected:
         return client;
     }
 
+    std::vector<OfflineClient*> newcomers(int count, const JString& address) {
+        std::vector<OfflineClient*> made(count);
+        for (OfflineClient*& client : made) client = &newcomer(address);
+        return made;
+    }
+
     static Dictionary naming(JVector<JString> companions) {
         return {{P::ExpectedUsers, std::move(companions)}};
     }
@@ -69,8 +75,7 @@ TEST_F(SeatsTest, AnAddressThatKeepsTakingSeatsItDoesNotUseIsSoonRefusedAndLater
     for (const auto& [what, sitsDown] :
          {Case{"promises", false}, Case{"seats left inactive at once", true}}) {
         const JString address = sitsDown ? "203.0.113.2" : "203.0.113.1";
-        std::vector<OfflineClient*> sessions;
-        for (int i = 0; i < 10; ++i) sessions.push_back(&newcomer(address));
+        const std::vector<OfflineClient*> sessions = newcomers(10, address);
         int answer = ErrorCode::Ok;
         int taken = 0;
         for (; answer == ErrorCode::Ok; ++taken) {
@@ -97,8 +102,7 @@ TEST_F(SeatsTest, AnAddressThatKeepsTakingSeatsItDoesNotUseIsSoonRefusedAndLater
 // Thirty players of one address pair up, play for a while and go; some watch a pair and leave; rooms end and
 // are made anew. Nobody is refused.
 TEST_F(SeatsTest, AHouseholdThatPlaysAndWatchesIsNeverHeldUp) {
-    std::vector<OfflineClient*> household;
-    for (int i = 0; i < 30; ++i) household.push_back(&newcomer(ann.address));
+    const std::vector<OfflineClient*> household = newcomers(30, ann.address);
     for (int round = 0; round < 20; ++round) {
         for (int pair = 0; pair < 10; ++pair) {
             const Dictionary room{{P::RoomName, "room " + std::to_string(pair)}};
@@ -116,8 +120,7 @@ TEST_F(SeatsTest, AHouseholdThatPlaysAndWatchesIsNeverHeldUp) {
 // Seats that were used and then left inactive, in the rooms of others.
 TEST_F(SeatsTest, OneAddressHoldsABoundedNumberOfSeatsInAll) {
     makeRooms(20);
-    std::vector<OfflineClient*> sessions;
-    for (int i = 0; i < 10; ++i) sessions.push_back(&newcomer(kStrangersAddress));
+    const std::vector<OfflineClient*> sessions = newcomers(10, kStrangersAddress);
     int held = 0;
     for (int room = 0; room < 20; ++room) {
         for (OfflineClient* session : sessions) {
