@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <fmt/core.h>
@@ -23,6 +24,7 @@ using Op = OperationCode;
 using P = ParameterCode;
 
 constexpr int kLogins = 15;
+constexpr auto kLengthOfAnAttack = std::chrono::seconds(10);
 
 // The three hops and a room of one's own, as the game does on its way into a match; the median in ms.
 double loginMs(const std::string& nameServer) {
@@ -42,7 +44,8 @@ void row(const std::string& what, const std::string& got, const std::string& cos
     std::fflush(stdout);
 }
 
-// An attack that runs beside the honest logins: it starts, is under way, and then the logins are timed.
+// An attack that runs beside the honest logins: it starts, is under way, and then the logins are timed. What
+// it got is told after it has been under way for `kLengthOfAnAttack`.
 void measureBeside(const std::string& what,
                    const std::function<std::unique_ptr<Attack>(const std::string&)>& start,
                    const std::function<std::string(const Attack&)>& gains) {
@@ -51,7 +54,9 @@ void measureBeside(const std::string& what,
     const std::int64_t before = server.residentBytes();
     const auto attack = start(server.address());
     if (!eventually([&] { return attack->isUnderWay(); }, [] {})) return row(what, "never under way", "");
+    const Clock::time_point underWay = Clock::now();
     const double during = loginMs(server.address());
+    std::this_thread::sleep_until(underWay + kLengthOfAnAttack);
     const std::string got = gains(*attack);
     row(what, got,
         fmt::format("a login: {:.0f} ms, against {:.0f} ms idle ({:.1f} times); server memory +{} MB", during,
@@ -106,7 +111,8 @@ int main() {
                     return std::make_unique<SeatTaker>(server, lobby, sitsDown);
                 },
                 [](const Attack& attack) {
-                    return fmt::format("{} seats, then refused {} times", attack.gains(), attack.refusals());
+                    return fmt::format("{} seats in 10 s, and {} refusals", attack.gains(),
+                                       attack.refusals());
                 });
         }
         handedRooms();
@@ -114,8 +120,8 @@ int main() {
             "48 sessions in a room of 48 raise 127 KB events, each within its own budget",
             [](const std::string& server) { return std::make_unique<Relay>(server); },
             [](const Attack& attack) {
-                return fmt::format("{} events heard by its sessions, {} refused", attack.gains(),
-                                   attack.refusals());
+                return fmt::format("{} events relayed to its 47 other seats in 10 s, and {} refused",
+                                   attack.gains() / 47, attack.refusals());
             });
     } catch (const std::exception& error) {
         fmt::print(stderr, "zelvane-bench-attack: {}\n", error.what());
