@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <openssl/err.h>
 
+#include "base/Log.h"
+
 namespace RoomService::Transport {
 namespace {
 
@@ -122,6 +124,12 @@ void Link::send(std::string_view frame) {
 }
 
 void Link::send(const Wire::SharedFrame& frame) {
+    // One whose encoding failed. Written, it would be a write of nothing, which fails and so loses all that
+    // is queued.
+    if (frame == nullptr || frame->empty()) {
+        logging::warning("transport: dropping an empty frame, which could not be encoded");
+        return;
+    }
     if (!makeRoomFor(frame->size())) return;
     if (!gathered.empty()) pieces.push_back(std::make_shared<const std::string>(std::exchange(gathered, {})));
     pieces.push_back(frame);

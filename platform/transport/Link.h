@@ -38,7 +38,7 @@ public:
 
     // Queues a frame. What one turn of the event loop queues leaves together.
     void send(std::string_view frame);
-    // The same, without a copy: many links may queue one frame.
+    // The same, without a copy: many links may queue one frame. An empty one is dropped.
     void send(const Wire::SharedFrame& frame);
     // Writes now what the socket will take.
     void flush();
