@@ -143,6 +143,7 @@ bool Link::makeRoomFor(std::size_t bytes) {
         return false;
     }
     queued += bytes;
+    reportQueue();
     if (awaitsWritable || std::exchange(flushPosted, true)) return true;
     asio::post(socket.get_executor(), [self = shared_from_this()] {
         self->flushPosted = false;
@@ -161,8 +162,20 @@ void Link::dropFirstPiece() {
     std::string().swap(gathered);
 }
 
+void Link::forgetQueue() {
+    pieces.clear();
+    std::string().swap(gathered);
+    written = 0;
+    queued = 0;
+}
+
+void Link::reportQueue() const {
+    if (queueWatcher) queueWatcher(queued);
+}
+
 void Link::flush() {
     if (!socket.is_open() || !secured) return;
+    const std::size_t before = queued;
     while (queued > 0) {
         const std::string_view piece = firstPiece().substr(written);
         ERR_clear_error();
@@ -174,16 +187,15 @@ void Link::flush() {
         } else if (wouldBlock(count)) {
             if (pieces.empty() && written > gathered.size() - written)
                 gathered.erase(0, std::exchange(written, 0));
+            if (queued != before) reportQueue();
             return;
         } else {
             // Reading reports the fault, after whatever the other end sent before it.
             break;
         }
     }
-    pieces.clear();
-    std::string().swap(gathered);
-    written = 0;
-    queued = 0;
+    forgetQueue();
+    if (before > 0) reportQueue();
     if (closingDeadline) finishClosing();
 }
 
@@ -215,6 +227,8 @@ void Link::discardUntilEnd() {
 
 void Link::abort() {
     listener = nullptr;
+    queueWatcher = nullptr;
+    forgetQueue();
     asio::error_code ignored;
     socket.close(ignored);
     if (closingDeadline) closingDeadline->cancel();
@@ -242,6 +256,10 @@ void Link::end(Ending ending) {
     if (!socket.is_open()) return;
     asio::error_code ignored;
     socket.close(ignored);
+    // Nothing more can be written.
+    const bool hadQueued = queued > 0;
+    forgetQueue();
+    if (hadQueued) reportQueue();
     asio::post(socket.get_executor(), [self = shared_from_this(), ending] {
         if (Listener* told = std::exchange(self->listener, nullptr)) told->onEnded(ending);
     });

@@ -17,6 +17,8 @@ public:
     // HOST:PORT of the name server.
     const std::string& address() const { return listeningOn; }
     const std::string& fingerprint() const { return certificate; }
+    // That of the running process.
+    const ChildProcess& program() const { return *process; }
 
     // As kill -9 does.
     void kill();
