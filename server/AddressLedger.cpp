@@ -18,7 +18,7 @@ bool isInReserve(int used, int capacity) {
 
 }  // namespace
 
-bool AddressLedger::admitsConnection(const SourceAddress& source, Time now, bool scarce) {
+bool AddressLedger::admitsConnection(const SourceAddress& source, Time now, bool scarce, int capacity) {
     const auto [place, isNew] = accounts.try_emplace(source);
     Account& account = place->second;
     if (isNew) {
@@ -27,7 +27,7 @@ bool AddressLedger::admitsConnection(const SourceAddress& source, Time now, bool
     }
     refill(account, now);
     const int holds = held(Holding::Connections, source);
-    const bool isSmall = holds < smallHolding(Holding::Connections, std::numeric_limits<int>::max());
+    const bool isSmall = holds < smallHolding(Holding::Connections, capacity);
     if (account.allowance < 1 || holds >= limitOf(Holding::Connections) || (scarce && !isSmall)) {
         return false;
     }

@@ -185,7 +185,8 @@ struct RoomServer::Impl {
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error) return;
         std::string source = sourceOf(peer.address());
-        if (!service->admits(source, now(), descriptorsAreScarce(socket.native_handle()))) return;
+        const bool scarce = descriptorsAreScarce(socket.native_handle());
+        if (!service->admits(source, now(), scarce, connectionCapacity())) return;
         const std::string host = settings.publicHost.empty()
                                      ? Transport::unmapped(reached.address()).to_string()
                                      : settings.publicHost;

@@ -1,16 +1,22 @@
-// What one source address can take of the server's memory, with the real server in a process of its own,
-// where that can be seen. The attacker's clients come from 127.0.0.2, the honest ones from 127.0.0.1.
+// What one source address can take of the server's memory and file descriptors, with the real server in a
+// process of its own, where both can be seen and limited. The attacker's clients come from 127.0.0.2, the
+// honest ones from 127.0.0.1 and from other addresses that hold little.
 
 #include <algorithm>
 #include <cstdint>
 #include <list>
 
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "server/Request.h"
+#include "tests/server/RawSocket.h"
 #include "tests/server/Visitor.h"
 #include "tests/support/ServerProcess.h"
+#include "transport/Descriptors.h"
 
 namespace RoomService::Server {
 namespace {
@@ -19,6 +25,7 @@ using namespace Common;
 using namespace Transport;
 using Op = OperationCode;
 using P = ParameterCode;
+using asio::ip::tcp;
 
 constexpr std::int64_t kMegabyte = 1 << 20;
 
@@ -75,6 +82,37 @@ TEST(AddressShare, SessionsOfOneAddressThatDoNotReadAddLittleToTheServerWhileIts
     EXPECT_LT(server.program().peakResidentBytes() - before, 150 * kMegabyte);
     EXPECT_THAT(reader.statuses, testing::IsEmpty());
     EXPECT_TRUE(twoHonestPlayersMeetByName(server.address()));
+}
+
+// A host lets one address hold 5,000 connections, on a server that can hold about 1,000. The last quarter of
+// the server's descriptors stays with addresses that hold less than a sixteenth of it.
+TEST(AddressShare, AnAddressAllowedMoreConnectionsThanTheServerHoldsLeavesTheReserveToSmallOnes) {
+    constexpr int kDescriptors = 1'024;
+    constexpr int kAttempts = 1'100;
+    // The test itself holds more than a thousand connections.
+    allowAllDescriptors();
+    const ServerProcess server({"--connections-per-address", "5000", "--connection-burst", "5000",
+                                "--connections-per-second", "5000"});
+    const rlimit limit{kDescriptors, kDescriptors};
+    ASSERT_EQ(prlimit(server.program().id(), RLIMIT_NOFILE, &limit, nullptr), 0);
+
+    asio::io_context io;
+    std::list<tcp::socket> bare;
+    for (int i = 0; i < kAttempts; ++i) bare.push_back(connectRaw(io, server.address(), kIntrudersAddress));
+
+    // They are let in after all of those, and each at its first try: an address that had to try again might
+    // find the attacker gone for other reasons.
+    Visitor honest(kHonestAddress);
+    EXPECT_EQ(honest.open(server.address()), StatusCode::EncryptionEstablished);
+    std::list<Visitor> small;
+    for (int host = 3; host <= 27; ++host) {
+        const std::string source = fmt::format("127.0.0.{}", host);
+        EXPECT_EQ(small.emplace_back(source.c_str()).open(server.address()),
+                  StatusCode::EncryptionEstablished)
+            << source;
+    }
+    const auto kept = std::ranges::count_if(bare, [](tcp::socket& socket) { return !isClosed(socket); });
+    EXPECT_LE(kept, kDescriptors * 3 / 4);
 }
 
 }  // namespace
