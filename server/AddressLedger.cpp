@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <limits>
 
 namespace RoomService::Server {
 namespace {
@@ -33,11 +32,11 @@ AddressLedger::Account& AddressLedger::accountOf(const SourceAddress& source) {
     return accounts.try_emplace(source, limits).first->second;
 }
 
-bool AddressLedger::admitsConnection(const SourceAddress& source, Time now, bool scarce) {
+bool AddressLedger::admitsConnection(const SourceAddress& source, Time now, bool scarce, int capacity) {
     Account& account = accountOf(source);
     refill(account, now);
     const int holds = held(Holding::Connections, source);
-    const bool isSmall = holds < smallHolding(Holding::Connections, std::numeric_limits<int>::max());
+    const bool isSmall = holds < smallHolding(Holding::Connections, capacity);
     if (account.connections.left < 1 || holds >= limitOf(Holding::Connections) || (scarce && !isSmall)) {
         return false;
     }

@@ -24,8 +24,9 @@ public:
     explicit AddressLedger(const AddressLimits& limits) : limits(limits) {}
 
     // Whether a new connection may come in from `source` now. One that may is charged to the address's
-    // allowance of new connections; `scarce` is true when the server itself is running short of them.
-    bool admitsConnection(const SourceAddress& source, Time now, bool scarce);
+    // allowance of new connections; `scarce` is true when the server itself is running short of them, of
+    // the `capacity` that it can hold.
+    bool admitsConnection(const SourceAddress& source, Time now, bool scarce, int capacity);
     // Whether `source` may take one more, when the server as a whole holds `used` of `capacity`.
     bool mayTake(Holding what, const SourceAddress& source, int used, int capacity) const;
     void take(Holding what, const SourceAddress& source);

@@ -1,5 +1,7 @@
 #include "server/Listener.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -48,6 +50,14 @@ bool descriptorsAreScarce(int descriptor) {
     rlimit limit{};
     return getrlimit(RLIMIT_NOFILE, &limit) == 0 &&
            static_cast<rlim_t>(descriptor) >= limit.rlim_cur - limit.rlim_cur / 4;
+}
+
+int connectionCapacity() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return std::numeric_limits<int>::max();
+    if (limit.rlim_cur <= kReservedDescriptors) return 0;
+    return static_cast<int>(
+        std::min<rlim_t>(limit.rlim_cur - kReservedDescriptors, std::numeric_limits<int>::max()));
 }
 
 Listener::Listener(asio::io_context& io, const asio::ip::address& address, int port, Accepted accepted)

@@ -13,6 +13,9 @@ namespace RoomService::Server {
 // Whether the process is in the last quarter of the file descriptors that it may open, as the newest,
 // `descriptor`, shows: those are kept for addresses that hold few connections.
 bool descriptorsAreScarce(int descriptor);
+// How many connections the process can hold: the file descriptors that it may open, less those that
+// listeners keep for the rest of it.
+int connectionCapacity();
 
 class Listener {
 public:

@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <asio/post.hpp>
 #include <malloc.h>
@@ -13,6 +14,7 @@
 #include "server/Certificate.h"
 #include "server/Listener.h"
 #include "server/Service.h"
+#include "server/UnreadOutput.h"
 #include "transport/Dial.h"
 #include "transport/Link.h"
 
@@ -56,23 +58,29 @@ std::string sourceOf(const asio::ip::address& peer) {
 }
 
 // Joins a link to its session. It lives in `all`, and takes itself out when it ends.
-class Connection final : Link::Listener, Outlet {
+class Connection final : Link::Listener, Outlet, UnreadOutput::Backlog {
 public:
     using List = std::list<Connection>;
 
-    Connection(Service& service, List& all, Role role, tcp::socket socket, std::string host,
-               std::string address)
+    Connection(Service& service, UnreadOutput& unread, List& all, Role role, tcp::socket socket,
+               std::string host, std::string address)
         : service(service),
+          unread(unread),
           all(all),
           executor(socket.get_executor()),
           link(std::make_shared<Link>(std::move(socket), Wire::kToServer,
                                       static_cast<Link::Listener&>(*this))),
           session(role, *this, std::move(host), std::move(address)) {}
 
-    ~Connection() override { link->abort(); }
+    ~Connection() override {
+        link->abort();
+        unread.leave(*this);
+    }
 
     void start(List::iterator placeInAll, SSL_CTX* tls) {
         place = placeInAll;
+        unread.join(session.address, *this);
+        link->watchQueue([this](std::size_t bytes) { unread.update(*this, bytes, now()); });
         service.open(session, now());
         link->startTls(Tls::acceptWith(tls));
     }
@@ -82,13 +90,34 @@ private:
     void onFrame(std::string_view body) override { service.receive(session, body, now()); }
     void onEnded(Link::Ending) override { finish(); }
 
-    void send(std::string_view frame) override { link->send(frame); }
-    void sendShared(const Wire::SharedFrame& frame) override { link->send(frame); }
+    void send(std::string_view frame) override {
+        link->send(frame);
+        unread.enforce(*this, now());
+    }
+
+    void sendShared(const Wire::SharedFrame& frame) override {
+        link->send(frame);
+        unread.enforce(*this, now());
+    }
 
     void hangUp() override {
         link->flush();
+        end();
+    }
+
+    // As the link ends a connection that is owed too much by itself: a client that does not read would not
+    // hear a word of why.
+    void cutOff() override {
+        logging::debug(
+            "room server: cutting off a client that is behind by {} KB, as its address is owed too much",
+            link->queuedBytes() >> 10);
+        end();
+    }
+
+    void end() {
         link->abort();
-        asio::post(executor, [this] { finish(); });
+        unread.leave(*this);
+        if (!std::exchange(isEnding, true)) asio::post(executor, [this] { finish(); });
     }
 
     void finish() {
@@ -97,11 +126,13 @@ private:
     }
 
     Service& service;
+    UnreadOutput& unread;
     List& all;
     List::iterator place;
     asio::any_io_executor executor;
     std::shared_ptr<Link> link;
     Session session;
+    bool isEnding = false;
 };
 
 }  // namespace
@@ -154,11 +185,13 @@ struct RoomServer::Impl {
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error) return;
         std::string source = sourceOf(peer.address());
-        if (!service->admits(source, now(), descriptorsAreScarce(socket.native_handle()))) return;
+        const bool scarce = descriptorsAreScarce(socket.native_handle());
+        if (!service->admits(source, now(), scarce, connectionCapacity())) return;
         const std::string host = settings.publicHost.empty()
                                      ? Transport::unmapped(reached.address()).to_string()
                                      : settings.publicHost;
-        connections.emplace_front(*service, connections, role, std::move(socket), host, std::move(source))
+        connections
+            .emplace_front(*service, unread, connections, role, std::move(socket), host, std::move(source))
             .start(connections.begin(), tls.get());
     }
 
@@ -189,6 +222,7 @@ struct RoomServer::Impl {
     asio::io_context io{1};
     asio::steady_timer ticker{io};
     std::unique_ptr<Service> service;
+    UnreadOutput unread{settings.unreadPerAddress};
     Connection::List connections;
     std::size_t connectionsAtLastTrim = 0;
     Time nextTrim;

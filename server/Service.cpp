@@ -39,8 +39,8 @@ void refuseWhatIsNotOffered(const Request& request) {
 Service::Service(const Settings& settings, int masterPort, int gamePort)
     : site{.settings = settings, .masterPort = masterPort, .gamePort = gamePort} {}
 
-bool Service::admits(const SourceAddress& source, Time now, bool scarce) {
-    return site.ledger.admitsConnection(source, now, scarce);
+bool Service::admits(const SourceAddress& source, Time now, bool scarce, int capacity) {
+    return site.ledger.admitsConnection(source, now, scarce, capacity);
 }
 
 void Service::open(Session& session, Time now) {

@@ -17,7 +17,7 @@ public:
 
     // Whether a connection from `source` may come in; `scarce` when the server runs short of connections.
     // Asked before the connection costs anything, so that one address cannot spend the server's time.
-    bool admits(const SourceAddress& source, Time now, bool scarce);
+    bool admits(const SourceAddress& source, Time now, bool scarce, int capacity);
 
     // A session belongs to the caller, who keeps it from `open` to `close`.
     void open(Session& session, Time now);

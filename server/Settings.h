@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -42,6 +43,10 @@ struct Settings {
     int maxPlayers = 20'000;
     int maxRooms = 50'000;
     AddressLimits perAddress{};
+    // What the clients of one address may be owed and not have read, all their connections together: as much
+    // as four connections that each fill their own bound, so that a household's players can each be sent a
+    // long list of rooms at once.
+    std::size_t unreadPerAddress = 32 << 20;
     // The times to live that a room may ask for, for an inactive seat and for an empty room. The game
     // asks for one turn, three minutes at most; a room in which nobody is connected ends after
     // `longestAbandonment` anyway.

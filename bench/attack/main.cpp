@@ -51,7 +51,7 @@ void measureBeside(const std::string& what,
                    const std::function<std::string(const Attack&)>& gains) {
     ServerProcess server;
     const double idle = loginMs(server.address());
-    const std::int64_t before = server.residentBytes();
+    const std::int64_t before = server.program().residentBytes();
     const auto attack = start(server.address());
     if (!eventually([&] { return attack->isUnderWay(); }, [] {})) return row(what, "never under way", "");
     const Clock::time_point underWay = Clock::now();
@@ -60,7 +60,7 @@ void measureBeside(const std::string& what,
     const std::string got = gains(*attack);
     row(what, got,
         fmt::format("a login: {:.0f} ms, against {:.0f} ms idle ({:.1f} times); server memory +{} MB", during,
-                    idle, during / idle, (server.residentBytes() - before) >> 20));
+                    idle, during / idle, (server.program().residentBytes() - before) >> 20));
 }
 
 void companions() {
@@ -81,7 +81,7 @@ void companions() {
 
 void handedRooms() {
     ServerProcess server;
-    const std::int64_t before = server.residentBytes();
+    const std::int64_t before = server.program().residentBytes();
     const Clock::time_point began = Clock::now();
     RoomHandOver handOver(server.address());
     handOver.run([](int) { return true; });
@@ -89,8 +89,8 @@ void handedRooms() {
     row("rooms made and handed to a second id of the same address, 4 inactive seats of 60 KB each",
         fmt::format("{} rooms and {} inactive seats, refused after {:.1f} s", handOver.made, handOver.seats,
                     seconds),
-        fmt::format("server memory +{} MB; a login: {:.0f} ms", (server.residentBytes() - before) >> 20,
-                    loginMs(server.address())));
+        fmt::format("server memory +{} MB; a login: {:.0f} ms",
+                    (server.program().residentBytes() - before) >> 20, loginMs(server.address())));
 }
 
 }  // namespace

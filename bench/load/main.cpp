@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "bench/load/Churner.h"
 #include "bench/load/Player.h"
 #include "transport/Descriptors.h"
 #include "transport/TransportPeer.h"
@@ -29,8 +31,10 @@ constexpr auto kStandingSeat = 10min;
 
 class Run {
 public:
-    Run(Target chosen, std::size_t roomCount, bool standing) : target(std::move(chosen)), standing(standing) {
+    Run(Target chosen, std::size_t roomCount, bool standing, int churnPerSecond)
+        : target(std::move(chosen)), standing(standing) {
         while (rooms.size() < roomCount) rooms.emplace_back(*this, sourceOf(rooms.size()));
+        if (churnPerSecond > 0) churner.emplace(target, churnSource(), churnPerSecond);
     }
 
     void fillRooms() {
@@ -48,6 +52,7 @@ public:
     void play(std::size_t seconds) {
         const Clock::time_point start = Clock::now();
         const auto spacing = Clock::duration(1s) / static_cast<Clock::rep>(rooms.size());
+        if (churner) churner->start();
         for (; sent < seconds * rooms.size(); ++sent) {
             io.run_until(start + spacing * static_cast<Clock::rep>(sent));
             io.poll();
@@ -61,19 +66,24 @@ public:
     bool report() {
         std::ranges::sort(delays);
         const std::size_t lost = sent - std::min(sent, delays.size());
-        fmt::print(R"({{"players": {}, "sent": {}, "lost": {}, "p50_ms": {:.3f}, "p99_ms": {:.3f}}})"
+        const std::string churned = churner ? fmt::format(R"(, "churned": {})", churner->answered()) : "";
+        fmt::print(R"({{"players": {}, "sent": {}, "lost": {}, "p50_ms": {:.3f}, "p99_ms": {:.3f}{}}})"
                    "\n",
-                   2 * rooms.size(), sent, lost, percentileMs(50), percentileMs(99));
+                   2 * rooms.size(), sent, lost, percentileMs(50), percentileMs(99), churned);
         std::fflush(stdout);
         return lost == 0;
     }
 
 private:
-    // 127.1.0.1 for the first rooms, then 127.1.0.2 and so on.
-    asio::ip::address sourceOf(std::size_t room) const {
+    bool isOnLoopback() const {
         asio::error_code notNumeric;
         const auto server = asio::ip::make_address(target.nameServer.host, notNumeric);
-        if (notNumeric || !server.is_loopback() || !server.is_v4()) return {};
+        return !notNumeric && server.is_loopback() && server.is_v4();
+    }
+
+    // 127.1.0.1 for the first rooms, then 127.1.0.2 and so on.
+    asio::ip::address sourceOf(std::size_t room) const {
+        if (!isOnLoopback()) return {};
         const std::size_t home = room / kRoomsPerAddress;
         return asio::ip::address_v4(
             asio::ip::address_v4::bytes_type{127, 1, static_cast<unsigned char>(home / kHostsPerNetwork),
@@ -114,6 +124,11 @@ private:
         int turns = 0;
     };
 
+    // Apart from the players'.
+    asio::ip::address churnSource() const {
+        return isOnLoopback() ? asio::ip::make_address("127.0.0.2") : asio::ip::address{};
+    }
+
     double percentileMs(std::size_t percent) const {
         if (delays.empty()) return 0;
         return std::chrono::duration<double, std::milli>(delays[delays.size() * percent / 100]).count();
@@ -126,6 +141,7 @@ private:
     std::size_t filled = 0;
     std::size_t sent = 0;
     std::deque<Clock::duration> delays;
+    std::optional<Churner> churner;
 };
 
 Target parseTarget(const std::string& server, const std::string& fingerprint) {
@@ -147,9 +163,15 @@ int main(int argc, char** argv) {
     int players = 0;
     int seconds = 0;
     int standingRooms = 0;
+    int churn = 0;
     app.add_option("--server", server, "The name server")->type_name("HOST:PORT")->required();
     auto* playing = app.add_option("--players", players, "How many players, two to a room")->type_name("N");
     app.add_option("--seconds", seconds, "How long to play once every room is full")->type_name("S");
+    app.add_option("--churn", churn,
+                   "Also connect and leave N times a second during play, from 127.0.0.2 on loopback: a TLS "
+                   "handshake and a question to the name server each, and a stay of up to 2 s")
+        ->type_name("N")
+        ->capture_default_str();
     auto* resting =
         app.add_option("--standing-rooms", standingRooms,
                        "Instead: make so many rooms, whose creators hang up and keep their seats, "
@@ -160,9 +182,10 @@ int main(int argc, char** argv) {
         ->type_name("HEX");
     try {
         app.parse(argc, argv);
+        if (churn < 0) throw std::runtime_error("--churn must be at least 0");
         RoomService::Transport::allowAllDescriptors();
         if (standingRooms > 0) {
-            load::Run run(load::parseTarget(server, fingerprint), standingRooms, true);
+            load::Run run(load::parseTarget(server, fingerprint), standingRooms, true, 0);
             run.fillRooms();
             fmt::print("{} rooms stand\n", standingRooms);
             return EXIT_SUCCESS;
@@ -171,7 +194,7 @@ int main(int argc, char** argv) {
             throw std::runtime_error("--players must be even and at least 2, or give --standing-rooms");
         if (seconds < 1) throw std::runtime_error("--seconds must be at least 1");
 
-        load::Run run(load::parseTarget(server, fingerprint), players / 2, false);
+        load::Run run(load::parseTarget(server, fingerprint), players / 2, false, churn);
         run.fillRooms();
         fmt::print("{} players are seated\n", players);
         std::fflush(stdout);

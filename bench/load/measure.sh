@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Starts a room server, loads it, and prints the moves' latency and what the server used.
-#   bench/load/measure.sh [PLAYERS [SECONDS [FOLDER OF THE PROGRAMS]]]
+# Starts a room server, loads it, and prints the moves' latency and what the server used. With CHURN, so many
+# connections a second come and go from another address during play (zelvane-load --churn).
+#   bench/load/measure.sh [PLAYERS [SECONDS [FOLDER OF THE PROGRAMS [CHURN]]]]
 set -euo pipefail
 
 players=${1:-10000}
 seconds=${2:-60}
 bin=${3:-$(dirname "$0")/../../build/bin}
+churn=${4:-0}
 
 data=$(mktemp -d)
 exec {server_output}< <(exec "$bin/zelvane-server" --port 0 --data-dir "$data" --max-players "$players")
@@ -16,7 +18,8 @@ read -r _ _ address _ <&"$server_output"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$server/stat"; }
 peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$server/status"; }
 
-exec {load_output}< <(exec "$bin/zelvane-load" --server "$address" --players "$players" --seconds "$seconds")
+exec {load_output}< <(exec "$bin/zelvane-load" --server "$address" --players "$players" --seconds "$seconds" \
+    --churn "$churn")
 load=$!
 read -r seated <&"$load_output"
 echo "$seated after $SECONDS s"

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <openssl/err.h>
 
+#include "base/Log.h"
+
 namespace RoomService::Transport {
 namespace {
 
@@ -122,6 +124,12 @@ void Link::send(std::string_view frame) {
 }
 
 void Link::send(const Wire::SharedFrame& frame) {
+    // One whose encoding failed. Written, it would be a write of nothing, which fails and so loses all that
+    // is queued.
+    if (frame == nullptr || frame->empty()) {
+        logging::warning("transport: dropping an empty frame, which could not be encoded");
+        return;
+    }
     if (!makeRoomFor(frame->size())) return;
     if (!gathered.empty()) pieces.push_back(std::make_shared<const std::string>(std::exchange(gathered, {})));
     pieces.push_back(frame);
@@ -135,6 +143,7 @@ bool Link::makeRoomFor(std::size_t bytes) {
         return false;
     }
     queued += bytes;
+    reportQueue();
     if (awaitsWritable || std::exchange(flushPosted, true)) return true;
     asio::post(socket.get_executor(), [self = shared_from_this()] {
         self->flushPosted = false;
@@ -153,8 +162,20 @@ void Link::dropFirstPiece() {
     std::string().swap(gathered);
 }
 
+void Link::forgetQueue() {
+    pieces.clear();
+    std::string().swap(gathered);
+    written = 0;
+    queued = 0;
+}
+
+void Link::reportQueue() const {
+    if (queueWatcher) queueWatcher(queued);
+}
+
 void Link::flush() {
     if (!socket.is_open() || !secured) return;
+    const std::size_t before = queued;
     while (queued > 0) {
         const std::string_view piece = firstPiece().substr(written);
         ERR_clear_error();
@@ -166,16 +187,15 @@ void Link::flush() {
         } else if (wouldBlock(count)) {
             if (pieces.empty() && written > gathered.size() - written)
                 gathered.erase(0, std::exchange(written, 0));
+            if (queued != before) reportQueue();
             return;
         } else {
             // Reading reports the fault, after whatever the other end sent before it.
             break;
         }
     }
-    pieces.clear();
-    std::string().swap(gathered);
-    written = 0;
-    queued = 0;
+    forgetQueue();
+    if (before > 0) reportQueue();
     if (closingDeadline) finishClosing();
 }
 
@@ -207,6 +227,8 @@ void Link::discardUntilEnd() {
 
 void Link::abort() {
     listener = nullptr;
+    queueWatcher = nullptr;
+    forgetQueue();
     asio::error_code ignored;
     socket.close(ignored);
     if (closingDeadline) closingDeadline->cancel();
@@ -234,6 +256,10 @@ void Link::end(Ending ending) {
     if (!socket.is_open()) return;
     asio::error_code ignored;
     socket.close(ignored);
+    // Nothing more can be written.
+    const bool hadQueued = queued > 0;
+    forgetQueue();
+    if (hadQueued) reportQueue();
     asio::post(socket.get_executor(), [self = shared_from_this(), ending] {
         if (Listener* told = std::exchange(self->listener, nullptr)) told->onEnded(ending);
     });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,14 +39,18 @@ public:
 
     // Queues a frame. What one turn of the event loop queues leaves together.
     void send(std::string_view frame);
-    // The same, without a copy: many links may queue one frame.
+    // The same, without a copy: many links may queue one frame. An empty one is dropped.
     void send(const Wire::SharedFrame& frame);
     // Writes now what the socket will take.
     void flush();
     std::size_t queuedBytes() const { return queued; }
+    // `watcher` is told `queuedBytes()` whenever that changes, from inside `send` and `flush` too, so it
+    // must not call the link. It is told nothing after `abort`.
+    void watchQueue(std::function<void(std::size_t)> watcher) { queueWatcher = std::move(watcher); }
 
     // Goes on in the background, for a few seconds at most, until all that was queued has arrived.
     void close();
+    // Ends the connection at once, and lets go of what was queued.
     void abort();
 
 private:
@@ -55,6 +60,8 @@ private:
     bool makeRoomFor(std::size_t bytes);
     std::string_view firstPiece() const;
     void dropFirstPiece();
+    void forgetQueue();
+    void reportQueue() const;
     void advance();
     void shakeHands();
     void receive();
@@ -75,6 +82,7 @@ private:
     std::string gathered;
     std::size_t written = 0;  // Of the first piece.
     std::size_t queued = 0;
+    std::function<void(std::size_t)> queueWatcher;
     std::unique_ptr<asio::steady_timer> closingDeadline;
     bool secured = false;
     bool sawEndOfStream = false;

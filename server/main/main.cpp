@@ -14,6 +14,8 @@ namespace {
 
 using namespace RoomService;
 
+constexpr std::size_t kMegabyte = 1 << 20;
+
 std::filesystem::path defaultDataDir() {
     const auto folderIn = [](const char* variable) {
         const char* value = std::getenv(variable);
@@ -73,6 +75,13 @@ void describeOptions(CLI::App& app, Server::Settings& settings) {
         ->type_name("N")
         ->capture_default_str()
         ->group("From one address");
+    app.add_option_function<std::size_t>(
+           "--unread-per-address",
+           [&settings](std::size_t megabytes) { settings.unreadPerAddress = megabytes * kMegabyte; },
+           "Megabytes that its connections together may be sent and not read")
+        ->type_name("MB")
+        ->default_str(std::to_string(settings.unreadPerAddress / kMegabyte))
+        ->group("From one address");
     app.add_option_function<int>(
            "--silence", [&settings](int seconds) { settings.longestSilence = std::chrono::seconds(seconds); },
            "Seconds after which a connection in no room that says nothing is closed")
@@ -98,6 +107,8 @@ void checkSettings(const Server::Settings& settings) {
     }
     if (!(settings.roomEntriesPerSecond > 0))
         throw std::runtime_error("--room-entries-per-second must be more than 0");
+    if (settings.unreadPerAddress < kMegabyte)
+        throw std::runtime_error("--unread-per-address must be at least 1");
     if (settings.longestSilence < std::chrono::seconds(1))
         throw std::runtime_error("--silence must be at least 1");
 }

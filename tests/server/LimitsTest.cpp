@@ -187,7 +187,7 @@ TEST(Limits, AStrangersCompanionsLeaveEverySeatOfARoomToHonestJoinersOnceItsProm
 // Rooms made, handed to a second id of the same address with 60 KB on each of four inactive seats, and left.
 TEST(Limits, RoomsHandedToASecondIdOfTheSameAddressStayItsOwnAndTheirInactiveSeatsAreBounded) {
     ServerProcess server;
-    const std::int64_t before = server.residentBytes();
+    const std::int64_t before = server.program().residentBytes();
     RoomHandOver handOver(server.address());
     handOver.run([&](int made) {
         const bool meet = made % 16 != 0 || twoHonestPlayersMeet(server.address());
@@ -196,7 +196,7 @@ TEST(Limits, RoomsHandedToASecondIdOfTheSameAddressStayItsOwnAndTheirInactiveSea
     });
     EXPECT_LE(handOver.made, 64);
     EXPECT_TRUE(twoHonestPlayersMeet(server.address()));
-    EXPECT_LT(server.residentBytes() - before, 150 << 20);
+    EXPECT_LT(server.program().residentBytes() - before, 150 << 20);
 }
 
 TEST(Limits, AStrangerWhoGivesAPlayersIdAndJoinsARoomSheLeftToAnotherDoesNotStopHerNextRoom) {

@@ -1,7 +1,9 @@
 #include "tests/support/ChildProcess.h"
 
 #include <array>
+#include <cinttypes>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -106,6 +108,15 @@ std::int64_t ChildProcess::residentBytes() const {
     std::int64_t residentPages = 0;
     std::ifstream("/proc/" + std::to_string(pid) + "/statm") >> allPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+std::int64_t ChildProcess::peakResidentBytes() const {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        std::int64_t kilobytes = 0;
+        if (std::sscanf(line.c_str(), "VmHWM: %" SCNd64, &kilobytes) == 1) return kilobytes << 10;
+    }
+    return 0;
 }
 
 void ChildProcess::signal(int number) {

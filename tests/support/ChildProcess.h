@@ -32,6 +32,8 @@ public:
 
     pid_t id() const { return pid; }
     std::int64_t residentBytes() const;
+    // The most that it has been, since it started.
+    std::int64_t peakResidentBytes() const;
 
     void signal(int number);
     // The exit status, or 128 plus the number of the signal that ended it. One that hangs is killed.

@@ -17,7 +17,8 @@ public:
     // HOST:PORT of the name server.
     const std::string& address() const { return listeningOn; }
     const std::string& fingerprint() const { return certificate; }
-    std::int64_t residentBytes() const { return process->residentBytes(); }
+    // That of the running process.
+    const ChildProcess& program() const { return *process; }
 
     // As kill -9 does.
     void kill();

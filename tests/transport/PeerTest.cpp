@@ -145,6 +145,16 @@ TEST_F(PeerTest, SendsItsQueueOnDisconnectAndDeliversNothingMore) {
     EXPECT_TRUE(client.events.empty());
 }
 
+// An empty frame is one that could not be encoded; what is queued with it still goes.
+TEST_F(PeerTest, ReceivesWhatIsQueuedAfterAnEmptySharedFrame) {
+    connect();
+    server.link->send(std::make_shared<const std::string>());
+    server.link->send(std::make_shared<const std::string>(frameOf(EventData{EventCode{1}})));
+    server.link->flush();
+    EXPECT_EQ(client.nextEvent(EventCode{1}).code, EventCode{1});
+    EXPECT_FALSE(server.ended);
+}
+
 TEST_F(PeerTest, KeepsItsOwnKeyAcrossACut) {
     connect();
     peer.opCustom({OperationCode::LeaveRoom});

@@ -1,0 +1,66 @@
+#include "server/UnreadOutput.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace RoomService::Server {
+namespace {
+
+// Bytes that have waited count for more: a client that reads catches up within moments, even when it was
+// just sent much, while one that reads slowly or not at all stays behind with all that it holds.
+double weightOf(std::size_t bytes, Time behindSince, Time now) {
+    const std::chrono::duration<double> behind = now - behindSince;
+    return static_cast<double>(bytes) * (1 + behind.count());
+}
+
+}  // namespace
+
+void UnreadOutput::join(const SourceAddress& source, Backlog& backlog) {
+    Share& share = shares.try_emplace(source).first->second;
+    share.source = source;
+    share.backlogs.insert(&backlog);
+    backlog.share = &share;
+}
+
+void UnreadOutput::leave(Backlog& backlog) {
+    Share* share = backlog.share;
+    if (share == nullptr) return;
+    remove(backlog);
+    forgetIfEmpty(*share);
+}
+
+void UnreadOutput::update(Backlog& backlog, std::size_t bytes, Time now) {
+    if (backlog.share == nullptr) return;
+    if (backlog.bytes == 0) backlog.behindSince = now;
+    backlog.share->bytes += bytes - backlog.bytes;
+    backlog.bytes = bytes;
+}
+
+void UnreadOutput::enforce(const Backlog& grown, Time now) {
+    Share* share = grown.share;
+    if (share == nullptr || share->bytes <= bound) return;
+    std::vector<Backlog*> furthestBehind;
+    while (share->bytes > bound) {
+        Backlog* next = *std::ranges::max_element(share->backlogs, {}, [now](const Backlog* backlog) {
+            return weightOf(backlog->bytes, backlog->behindSince, now);
+        });
+        remove(*next);
+        furthestBehind.push_back(next);
+    }
+    forgetIfEmpty(*share);
+    for (Backlog* backlog : furthestBehind) backlog->cutOff();
+}
+
+void UnreadOutput::remove(Backlog& backlog) {
+    backlog.share->bytes -= backlog.bytes;
+    backlog.share->backlogs.erase(&backlog);
+    backlog.share = nullptr;
+    backlog.bytes = 0;
+}
+
+void UnreadOutput::forgetIfEmpty(const Share& share) {
+    // A copy, since the key goes with the share.
+    if (share.backlogs.empty()) shares.erase(SourceAddress(share.source));
+}
+
+}  // namespace RoomService::Server
