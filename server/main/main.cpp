@@ -15,6 +15,8 @@ namespace {
 using namespace RoomService;
 
 constexpr std::size_t kMegabyte = 1 << 20;
+// A terabyte, far beyond any machine's memory and far from overflowing a count of bytes.
+constexpr std::size_t kMostUnreadMegabytes = 1 << 20;
 
 std::filesystem::path defaultDataDir() {
     const auto folderIn = [](const char* variable) {
@@ -79,6 +81,7 @@ void describeOptions(CLI::App& app, Server::Settings& settings) {
            "--unread-per-address",
            [&settings](std::size_t megabytes) { settings.unreadPerAddress = megabytes * kMegabyte; },
            "Megabytes that its connections together may be sent and not read")
+        ->check(CLI::Range(std::size_t{1}, kMostUnreadMegabytes))
         ->type_name("MB")
         ->default_str(std::to_string(settings.unreadPerAddress / kMegabyte))
         ->group("From one address");
