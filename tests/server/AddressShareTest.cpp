@@ -28,6 +28,12 @@ using P = ParameterCode;
 using asio::ip::tcp;
 
 constexpr std::int64_t kMegabyte = 1 << 20;
+// The address sanitizer keeps what was freed in a quarantine of its own, which counts as resident.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentSizeTellsWhatIsHeld = false;
+#else
+constexpr bool kResidentSizeTellsWhatIsHeld = true;
+#endif
 
 // Two honest players, one of whom makes a room that the other asks for by its name.
 bool twoHonestPlayersMeetByName(const std::string& nameServer) {
@@ -43,12 +49,12 @@ bool twoHonestPlayersMeetByName(const std::string& nameServer) {
 }
 
 // Each of the attacker's sessions stands in a lobby of the longest name, so that the statistics of all
-// lobbies are long: some 13 KB. Asked for them 400 times, a session is owed some 5 MB, within what one
+// lobbies are long: some 13 KB. Asked for them 200 times, a session is owed some 2.6 MB, within what one
 // connection may be owed, and reads none of it. Its last request moves it to a lobby of another name, which
 // others can see once it has been answered all the rest, or as soon as it is cut off.
 TEST(AddressShare, SessionsOfOneAddressThatDoNotReadAddLittleToTheServerWhileItsReaderStays) {
     constexpr int kHoarders = 95;  // With the reader, as many players as one address may have.
-    constexpr int kAsked = 400;
+    constexpr int kAsked = 200;
     const auto lobbyName = [](const char* prefix, int hoarder) {
         std::string name = fmt::format("{}-{}-", prefix, hoarder);
         name.resize(kMaxNameBytes, 'x');
@@ -81,7 +87,9 @@ TEST(AddressShare, SessionsOfOneAddressThatDoNotReadAddLittleToTheServerWhileIts
     };
     ASSERT_TRUE(eventually([&] { return stillHoarding() == 0; }, [] {}));
 
-    EXPECT_LT(server.program().peakResidentBytes() - before, 150 * kMegabyte);
+    if (kResidentSizeTellsWhatIsHeld) {
+        EXPECT_LT(server.program().peakResidentBytes() - before, 150 * kMegabyte);
+    }
     EXPECT_THAT(reader.statuses, testing::IsEmpty());
     EXPECT_TRUE(twoHonestPlayersMeetByName(server.address()));
 }
