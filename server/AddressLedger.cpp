@@ -73,6 +73,10 @@ bool AddressLedger::maySeat(const SourceAddress& source, int count, Time now) {
     return !account.wastesSeats && account.held[indexOf(Holding::Seats)] + count <= limits.seats;
 }
 
+bool AddressLedger::mayHoldSeats(const SourceAddress& source, int count) const {
+    return held(Holding::Seats, source) + count <= limits.seats;
+}
+
 void AddressLedger::seat(const SourceAddress& source, int count, bool isCharged) {
     Account& account = accountOf(source);
     account.held[indexOf(Holding::Seats)] += count;
@@ -89,11 +93,17 @@ void AddressLedger::waste(const SourceAddress& source, int count) {
     accountOf(source).seats.left -= kWastePenalty * count;
 }
 
+bool AddressLedger::mayAsk(const SourceAddress& source, Time now) {
+    Account& account = accountOf(source);
+    account.requests.refill(now, limits.requestsPerSecond, limits.requestBurst);
+    return account.requests.left > 0;
+}
+
 bool AddressLedger::charge(const SourceAddress& source, double cost, Time now) {
     Account& account = accountOf(source);
     account.requests.refill(now, limits.requestsPerSecond, limits.requestBurst);
-    account.requests.left -= cost;
-    return account.requests.left >= 0;
+    account.requests.left = std::max(account.requests.left - cost, -static_cast<double>(limits.requestBurst));
+    return account.requests.left > 0;
 }
 
 void AddressLedger::forgetIdle(Time now) {

@@ -38,13 +38,20 @@ public:
     // has spent its allowance takes nothing until half of it has come back, so one that keeps taking seats
     // that it does not use is soon refused.
     bool maySeat(const SourceAddress& source, int count, Time now);
+    // The bound on seats held alone, without the pause for waste: for the seat in a room that the address
+    // makes itself, since rooms have a bound of their own.
+    bool mayHoldSeats(const SourceAddress& source, int count) const;
     // A seat that takes over a promise of the same address is not charged again.
     void seat(const SourceAddress& source, int count, bool isCharged = true);
     void unseat(const SourceAddress& source, int count);
     void waste(const SourceAddress& source, int count);
 
+    // Whether the sessions of `source` have budget left for one more request now. An address over its budget
+    // waits: its requests are handled once it has some again.
+    bool mayAsk(const SourceAddress& source, Time now);
     // Charges what a session of `source` asked of the server to the budget that the address's sessions
-    // share; false once the address has asked for more than its budget.
+    // share; false once the address has asked for more than its budget. The debt goes no deeper than one
+    // burst, so an address that stops asking may ask again within the time its budget takes to fill.
     bool charge(const SourceAddress& source, double cost, Time now);
 
     // Forgets the addresses that hold nothing and whose allowances have filled up again.

@@ -61,7 +61,9 @@ void Realm::announceRoom(Session& session, const Request& request) {
                    readRoomOptions(request));
     if (const auto objection = announced.objectionTo(session.identity, session.address, {}))
         throw Refusal(*objection);
-    requireSeats(session, 1, request.now);
+    // Not the pause for waste: the address's rooms are bounded by themselves.
+    require(site.ledger.mayHoldSeats(session.address, 1), ErrorCode::TooManySeats,
+            "this address holds as many seats as it may");
 
     if (Room* namesake = findRoom(name)) {
         // A creator who never arrived may try again.

@@ -72,15 +72,18 @@ public:
                                       static_cast<Link::Listener&>(*this))),
           session(role, *this, std::move(host), std::move(address)) {}
 
+    // The backlog lets go of its shared frames before the link does.
     ~Connection() override {
-        link->abort();
         unread.leave(*this);
+        link->abort();
     }
 
     void start(List::iterator placeInAll, SSL_CTX* tls) {
         place = placeInAll;
         unread.join(session.address, *this);
-        link->watchQueue([this](std::size_t bytes) { unread.update(*this, bytes, now()); });
+        link->watchQueue(
+            [this](std::size_t bytes) { unread.update(*this, bytes, now()); },
+            [this](const std::string& frame, bool held) { unread.share(*this, frame, held, now()); });
         service.open(session, now());
         link->startTls(Tls::acceptWith(tls));
     }
@@ -100,6 +103,8 @@ private:
         unread.enforce(*this, now());
     }
 
+    void holdReading(bool held) override { link->holdReading(held); }
+
     void hangUp() override {
         link->flush();
         end();
@@ -115,8 +120,8 @@ private:
     }
 
     void end() {
-        link->abort();
         unread.leave(*this);
+        link->abort();
         if (!std::exchange(isEnding, true)) asio::post(executor, [this] { finish(); });
     }
 

@@ -18,6 +18,14 @@ constexpr int kMaxSessionsPerPlayer = 8;
 constexpr Byte kForwardToWebHooks = 1;
 constexpr Byte kNoCustomAuthentication = 255;
 constexpr std::size_t kMadeUpUserIdLength = 32;
+// Beyond these a session's connection is no longer read until its requests have been handled, so that what
+// waits is bounded and a flood is held up in the network.
+constexpr std::size_t kMostWaitingRequests = 32;
+constexpr std::size_t kMostWaitingBytes = 64 << 10;
+
+double costOfFrame(std::string_view body) {
+    return 1 + static_cast<double>(body.size()) / CostMeter::kBytesPerCredit;
+}
 
 // Whichever operation carries them, since going on without would be a false success.
 void refuseWhatIsNotOffered(const Request& request) {
@@ -55,6 +63,11 @@ void Service::open(Session& session, Time now) {
 
 void Service::close(Session& session, Time now) {
     sessions.erase(&session);
+    if (!session.waiting.empty()) {
+        const auto turns = waitingTurns.find(session.address);
+        std::erase(turns->second, &session);
+        if (turns->second.empty()) waitingTurns.erase(turns);
+    }
     site.ledger.give(Holding::Connections, session.address);
     authenticationDeadlines.erase(&session);
     if (session.realm == nullptr) return;
@@ -64,8 +77,10 @@ void Service::close(Session& session, Time now) {
 }
 
 void Service::tick(Time now) {
+    serveWaiting(now);
+    // Waiting for its address's turn is not the session's own delay.
     for (const auto& [session, deadline] : authenticationDeadlines) {
-        if (deadline <= now) session->dismiss("it took too long to authenticate");
+        if (deadline <= now && session->waiting.empty()) session->dismiss("it took too long to authenticate");
     }
     // Seldom, since it visits every session: a silent one is closed within 5/4 of the time allowed.
     if (nextSweep <= now) {
@@ -85,7 +100,8 @@ void Service::tick(Time now) {
 // A seat is left to the rules of its room.
 void Service::endSilentSessions(Time now) {
     for (Session* session : sessions) {
-        if (session->room == nullptr && now - session->lastHeard >= site.settings.longestSilence)
+        if (session->room == nullptr && session->waiting.empty() &&
+            now - session->lastHeard >= site.settings.longestSilence)
             session->dismiss("it has been silent for too long");
     }
 }
@@ -93,10 +109,7 @@ void Service::endSilentSessions(Time now) {
 void Service::receive(Session& session, std::string_view body, Time now) {
     if (session.dismissed) return;
     session.lastHeard = now;
-    const double frameCost = 1 + static_cast<double>(body.size()) / CostMeter::kBytesPerCredit;
-    if (!charge(session, frameCost, now)) return session.dismiss("it floods");
-    // The sessions of one address share a budget, beside each one's own.
-    const bool addressMayAsk = site.ledger.charge(session.address, frameCost, now);
+    if (!charge(session, costOfFrame(body), now)) return session.dismiss("it floods");
     const auto message = Wire::decode(body, Wire::kToServer);
     if (!message) return session.dismiss("it sent rubbish");
 
@@ -107,23 +120,70 @@ void Service::receive(Session& session, std::string_view body, Time now) {
         session.saidHello = true;
         session.identity.key = hello->key;
     } else if (const auto* ping = std::get_if<Wire::Ping>(&*message)) {
+        // At once and at no cost to the address, so that a device that waits is not thought gone; the
+        // session's own bound holds pings to a rate that costs the server little.
         session.send(Wire::Pong{ping->clientTime, getTimeUnix()});
     } else if (const auto* request = std::get_if<OperationRequest>(&*message)) {
-        if (!addressMayAsk) {
-            return session.send(OperationResponse{request->code, ErrorCode::NotAllowedNow,
-                                                  "this address asks too much of the server"});
+        // The sessions of one address share a budget, beside each one's own; over it they take turns.
+        if (session.waiting.empty() && !waitingTurns.contains(session.address) &&
+            site.ledger.mayAsk(session.address, now)) {
+            return perform(session, body, *request, now);
         }
-        site.cost.start(session);
-        try {
-            handle(session, {*request, now});
-        } catch (const Refusal& refusal) {
-            session.send(OperationResponse{request->code, refusal.code, refusal.reason});
-        }
-        const CostMeter::Cost cost = site.cost.stop();
-        session.credit -= cost.work;
-        site.ledger.charge(session.address, cost.work + cost.output, now);
+        wait(session, body);
     } else {
         session.dismiss("it sent a message that is not a client's");
+    }
+}
+
+// The address pays for the frame and for what it made the server do and send.
+void Service::perform(Session& session, std::string_view body, const OperationRequest& request, Time now) {
+    site.cost.start(session);
+    try {
+        handle(session, {request, now});
+    } catch (const Refusal& refusal) {
+        session.send(OperationResponse{request.code, refusal.code, refusal.reason});
+    }
+    const CostMeter::Cost cost = site.cost.stop();
+    session.credit -= cost.work;
+    site.ledger.charge(session.address, costOfFrame(body) + cost.work + cost.output, now);
+}
+
+void Service::wait(Session& session, std::string_view body) {
+    if (session.waiting.empty()) waitingTurns[session.address].push_back(&session);
+    session.waiting.emplace_back(body);
+    session.waitingBytes += body.size();
+    if (session.waiting.size() >= kMostWaitingRequests || session.waitingBytes >= kMostWaitingBytes) {
+        session.readingHeld = true;
+        session.outlet.holdReading(true);
+    }
+}
+
+// One request of each waiting session in turn, as far as its address's budget goes.
+void Service::serveWaiting(Time now) {
+    for (auto turns = waitingTurns.begin(); turns != waitingTurns.end();) {
+        auto& [address, order] = *turns;
+        while (!order.empty() && site.ledger.mayAsk(address, now)) {
+            Session& session = *order.front();
+            order.pop_front();
+            const std::string body = std::move(session.waiting.front());
+            session.waiting.pop_front();
+            session.waitingBytes -= body.size();
+            if (!session.dismissed) {
+                const auto message = Wire::decode(body, Wire::kToServer);
+                perform(session, body, std::get<OperationRequest>(*message), now);
+            }
+            if (session.dismissed) {
+                session.waiting.clear();
+                session.waitingBytes = 0;
+            }
+            if (!session.waiting.empty()) order.push_back(&session);
+            if (session.readingHeld && session.waiting.size() < kMostWaitingRequests &&
+                session.waitingBytes < kMostWaitingBytes) {
+                session.readingHeld = false;
+                session.outlet.holdReading(false);
+            }
+        }
+        turns = order.empty() ? waitingTurns.erase(turns) : std::next(turns);
     }
 }
 

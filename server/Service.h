@@ -2,6 +2,7 @@
 // through each session's outlet. This class decides who gets in; `Realm` takes over from there.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,6 +22,8 @@ public:
 
     // A session belongs to the caller, who keeps it from `open` to `close`.
     void open(Session& session, Time now);
+    // A request is handled at once while its address has budget and nothing of its session waits; else it
+    // waits its turn, and is handled by a later `tick`.
     void receive(Session& session, std::string_view body, Time now);
     void close(Session& session, Time now);
 
@@ -28,6 +31,10 @@ public:
 
 private:
     bool charge(Session& session, double cost, Time now) const;
+    void perform(Session& session, std::string_view body, const Transport::OperationRequest& request,
+                 Time now);
+    void wait(Session& session, std::string_view body);
+    void serveWaiting(Time now);
     void handle(Session& session, const Request& request);
     void listRegions(const Session& session, const Request& request) const;
     void authenticate(Session& session, const Request& request);
@@ -42,6 +49,8 @@ private:
     std::unordered_set<Session*> sessions;
     std::unordered_map<Session*, Time> authenticationDeadlines;
     std::map<Wire::PeerKey, int> sessionsByPlayer;
+    // The sessions that have requests waiting, of each address, in the order of their next turn.
+    std::unordered_map<SourceAddress, std::deque<Session*>> waitingTurns;
     Time nextStatistics;
     Time nextSweep;
 };

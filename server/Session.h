@@ -1,7 +1,9 @@
 // One client's connection, as the server's rules see it. They reach the network through `Outlet` alone.
 #pragma once
 
+#include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,8 @@ public:
     virtual void sendShared(const Wire::SharedFrame& frame) { send(*frame); }
     // Ends the connection, which is later reported to `Service::close` like any other end.
     virtual void hangUp() = 0;
+    // While held, nothing more is read from the connection.
+    virtual void holdReading(bool /*held*/) {}
 };
 
 // Others can learn the user id; the key never leaves the connection.
@@ -114,6 +118,10 @@ struct Session {
     double credit = 0;
     Time lastRefill;
     Time lastHeard;  // When the client last sent a frame.
+    // Requests that wait for the address's budget, oldest first, and their bytes.
+    std::deque<std::string> waiting;
+    std::size_t waitingBytes = 0;
+    bool readingHeld = false;
 };
 
 }  // namespace RoomService::Server

@@ -31,9 +31,38 @@ void UnreadOutput::leave(Backlog& backlog) {
 
 void UnreadOutput::update(Backlog& backlog, std::size_t bytes, Time now) {
     if (backlog.share == nullptr) return;
-    if (backlog.bytes == 0) backlog.behindSince = now;
+    if (backlog.bytes + backlog.sharedBytes == 0) backlog.behindSince = now;
     backlog.share->bytes += bytes - backlog.bytes;
     backlog.bytes = bytes;
+}
+
+void UnreadOutput::share(Backlog& backlog, const std::string& frame, bool held, Time now) {
+    if (backlog.share == nullptr) return;
+    if (held) {
+        if (backlog.bytes + backlog.sharedBytes == 0) backlog.behindSince = now;
+        ++backlog.shared[&frame];
+        backlog.sharedBytes += frame.size();
+        return holdShared(*backlog.share, frame);
+    }
+    const auto holding = backlog.shared.find(&frame);
+    if (holding == backlog.shared.end()) return;
+    if (--holding->second == 0) backlog.shared.erase(holding);
+    backlog.sharedBytes -= frame.size();
+    releaseShared(*backlog.share, &frame, 1);
+}
+
+void UnreadOutput::holdShared(Share& share, const std::string& frame) {
+    Share::Held& held = share.frames[&frame];
+    if (held.times++ == 0) share.bytes += held.bytes = frame.size();
+}
+
+// Without looking at the frame, which may have been let go already.
+void UnreadOutput::releaseShared(Share& share, const std::string* frame, int times) {
+    const auto held = share.frames.find(frame);
+    held->second.times -= times;
+    if (held->second.times > 0) return;
+    share.bytes -= held->second.bytes;
+    share.frames.erase(held);
 }
 
 void UnreadOutput::enforce(const Backlog& grown, Time now) {
@@ -42,7 +71,7 @@ void UnreadOutput::enforce(const Backlog& grown, Time now) {
     std::vector<Backlog*> furthestBehind;
     while (share->bytes > bound) {
         Backlog* next = *std::ranges::max_element(share->backlogs, {}, [now](const Backlog* backlog) {
-            return weightOf(backlog->bytes, backlog->behindSince, now);
+            return weightOf(backlog->bytes + backlog->sharedBytes, backlog->behindSince, now);
         });
         remove(*next);
         furthestBehind.push_back(next);
@@ -52,10 +81,14 @@ void UnreadOutput::enforce(const Backlog& grown, Time now) {
 }
 
 void UnreadOutput::remove(Backlog& backlog) {
-    backlog.share->bytes -= backlog.bytes;
-    backlog.share->backlogs.erase(&backlog);
+    Share& share = *backlog.share;
+    share.bytes -= backlog.bytes;
+    for (const auto& [frame, times] : backlog.shared) releaseShared(share, frame, times);
+    share.backlogs.erase(&backlog);
     backlog.share = nullptr;
     backlog.bytes = 0;
+    backlog.sharedBytes = 0;
+    backlog.shared.clear();
 }
 
 void UnreadOutput::forgetIfEmpty(const Share& share) {

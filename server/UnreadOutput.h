@@ -1,9 +1,11 @@
 // What the clients of each source address have been sent and have not read yet, all their connections
 // together. A link bounds what one connection is owed; this bounds an address's share, so that many
-// connections that read slowly cannot together take the memory that other addresses need.
+// connections that read slowly cannot together take the memory that other addresses need. A frame that
+// many are sent alike is held once, so it counts once for an address while any of its connections holds it.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -25,7 +27,9 @@ public:
     private:
         friend class UnreadOutput;
         Share* share = nullptr;
-        std::size_t bytes = 0;
+        std::size_t bytes = 0;        // Of its own.
+        std::size_t sharedBytes = 0;  // Of the shared frames that it holds, each as often as it holds it.
+        std::unordered_map<const std::string*, int> shared;
         Time behindSince;  // When it last had nothing queued.
     };
 
@@ -36,7 +40,10 @@ public:
     void join(const SourceAddress& source, Backlog& backlog);
     // Of no effect on a backlog that was cut off.
     void leave(Backlog& backlog);
+    // What the backlog holds of its own.
     void update(Backlog& backlog, std::size_t bytes, Time now);
+    // A frame shared with other connections, held by the backlog once more (`held`) or once less.
+    void share(Backlog& backlog, const std::string& frame, bool held, Time now);
     // After `grown` has grown: cuts off the connections of its address that are furthest behind, until the
     // address is owed no more than the bound.
     void enforce(const Backlog& grown, Time now);
@@ -46,8 +53,16 @@ private:
         SourceAddress source;
         std::size_t bytes = 0;
         std::unordered_set<Backlog*> backlogs;
+        struct Held {
+            int times = 0;
+            std::size_t bytes = 0;
+        };
+        // How many times the address's backlogs hold each shared frame.
+        std::unordered_map<const std::string*, Held> frames;
     };
 
+    static void holdShared(Share& share, const std::string& frame);
+    static void releaseShared(Share& share, const std::string* frame, int times);
     void remove(Backlog& backlog);
     void forgetIfEmpty(const Share& share);
 

@@ -91,10 +91,17 @@ void Link::shakeHands() {
     advance();
 }
 
+void Link::holdReading(bool held) {
+    if (std::exchange(readingHeld, held) == held || held || !socket.is_open()) return;
+    asio::post(socket.get_executor(), [self = shared_from_this()] { self->advance(); });
+}
+
 void Link::receive() {
+    // What was received before the link was held comes first.
+    deliverFrames();
     std::array<char, kRecordBytes> record;
     for (int turn = 0; turn < kRecordsPerTurn; ++turn) {
-        if (!socket.is_open() || listener == nullptr) return;
+        if (!socket.is_open() || listener == nullptr || readingHeld) return;
         ERR_clear_error();
         const int count = SSL_read(tls.get(), record.data(), record.size());
         if (count <= 0) {
@@ -110,7 +117,7 @@ void Link::receive() {
 }
 
 void Link::deliverFrames() {
-    while (socket.is_open() && listener != nullptr) {
+    while (socket.is_open() && listener != nullptr && !readingHeld) {
         const auto body = input.next();
         if (!body) break;
         listener->onFrame(*body);
@@ -121,6 +128,8 @@ void Link::deliverFrames() {
 void Link::send(std::string_view frame) {
     if (!makeRoomFor(frame.size())) return;
     gathered += frame;
+    queuedOwn += frame.size();
+    reportQueue();
 }
 
 void Link::send(const Wire::SharedFrame& frame) {
@@ -131,8 +140,10 @@ void Link::send(const Wire::SharedFrame& frame) {
         return;
     }
     if (!makeRoomFor(frame->size())) return;
-    if (!gathered.empty()) pieces.push_back(std::make_shared<const std::string>(std::exchange(gathered, {})));
-    pieces.push_back(frame);
+    if (!gathered.empty())
+        pieces.push_back({std::make_shared<const std::string>(std::exchange(gathered, {}))});
+    pieces.push_back({frame, true});
+    if (shareWatcher) shareWatcher(*frame, true);
 }
 
 // Counts the bytes as queued and arranges for them to be written, unless the other end has stopped reading.
@@ -143,7 +154,6 @@ bool Link::makeRoomFor(std::size_t bytes) {
         return false;
     }
     queued += bytes;
-    reportQueue();
     if (awaitsWritable || std::exchange(flushPosted, true)) return true;
     asio::post(socket.get_executor(), [self = shared_from_this()] {
         self->flushPosted = false;
@@ -153,29 +163,40 @@ bool Link::makeRoomFor(std::size_t bytes) {
 }
 
 std::string_view Link::firstPiece() const {
-    return pieces.empty() ? std::string_view(gathered) : std::string_view(*pieces.front());
+    return pieces.empty() ? std::string_view(gathered) : std::string_view(*pieces.front().frame);
+}
+
+bool Link::firstPieceIsShared() const {
+    return !pieces.empty() && pieces.front().isShared;
 }
 
 void Link::dropFirstPiece() {
     written = 0;
-    if (!pieces.empty()) return pieces.pop_front();
-    std::string().swap(gathered);
+    if (pieces.empty()) return std::string().swap(gathered);
+    const Piece first = std::move(pieces.front());
+    pieces.pop_front();
+    if (first.isShared && shareWatcher) shareWatcher(*first.frame, false);
 }
 
 void Link::forgetQueue() {
-    pieces.clear();
+    std::deque<Piece> dropped;
+    dropped.swap(pieces);
     std::string().swap(gathered);
     written = 0;
     queued = 0;
+    queuedOwn = 0;
+    for (const Piece& piece : dropped) {
+        if (piece.isShared && shareWatcher) shareWatcher(*piece.frame, false);
+    }
 }
 
 void Link::reportQueue() const {
-    if (queueWatcher) queueWatcher(queued);
+    if (queueWatcher) queueWatcher(queuedOwn);
 }
 
 void Link::flush() {
     if (!socket.is_open() || !secured) return;
-    const std::size_t before = queued;
+    const std::size_t before = queuedOwn;
     while (queued > 0) {
         const std::string_view piece = firstPiece().substr(written);
         ERR_clear_error();
@@ -183,11 +204,12 @@ void Link::flush() {
         if (count > 0) {
             written += count;
             queued -= count;
+            if (!firstPieceIsShared()) queuedOwn -= count;
             if (static_cast<std::size_t>(count) == piece.size()) dropFirstPiece();
         } else if (wouldBlock(count)) {
             if (pieces.empty() && written > gathered.size() - written)
                 gathered.erase(0, std::exchange(written, 0));
-            if (queued != before) reportQueue();
+            if (queuedOwn != before) reportQueue();
             return;
         } else {
             // Reading reports the fault, after whatever the other end sent before it.
@@ -228,6 +250,7 @@ void Link::discardUntilEnd() {
 void Link::abort() {
     listener = nullptr;
     queueWatcher = nullptr;
+    shareWatcher = nullptr;
     forgetQueue();
     asio::error_code ignored;
     socket.close(ignored);
@@ -257,7 +280,7 @@ void Link::end(Ending ending) {
     asio::error_code ignored;
     socket.close(ignored);
     // Nothing more can be written.
-    const bool hadQueued = queued > 0;
+    const bool hadQueued = queuedOwn > 0;
     forgetQueue();
     if (hadQueued) reportQueue();
     asio::post(socket.get_executor(), [self = shared_from_this(), ending] {

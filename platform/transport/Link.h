@@ -44,9 +44,18 @@ public:
     // Writes now what the socket will take.
     void flush();
     std::size_t queuedBytes() const { return queued; }
-    // `watcher` is told `queuedBytes()` whenever that changes, from inside `send` and `flush` too, so it
-    // must not call the link. It is told nothing after `abort`.
-    void watchQueue(std::function<void(std::size_t)> watcher) { queueWatcher = std::move(watcher); }
+    // `watcher` is told the bytes queued of this link's own whenever that changes, and `sharing` of every
+    // shared frame as it is queued (true) and as it is written whole or let go (false), from inside `send`
+    // and `flush` too, so neither may call the link. Neither is told anything after `abort`.
+    void watchQueue(std::function<void(std::size_t)> watcher,
+                    std::function<void(const std::string&, bool)> sharing) {
+        queueWatcher = std::move(watcher);
+        shareWatcher = std::move(sharing);
+    }
+
+    // While held, the link reads nothing and delivers no frame, not even one already received, so that the
+    // other end's sending is held up by the socket.
+    void holdReading(bool held);
 
     // Goes on in the background, for a few seconds at most, until all that was queued has arrived.
     void close();
@@ -59,6 +68,7 @@ private:
 
     bool makeRoomFor(std::size_t bytes);
     std::string_view firstPiece() const;
+    bool firstPieceIsShared() const;
     void dropFirstPiece();
     void forgetQueue();
     void reportQueue() const;
@@ -78,11 +88,17 @@ private:
     Wire::FrameSplitter input;
     // What waits to be written, in order: shared frames and what was gathered before each, then what
     // has been gathered since.
-    std::deque<Wire::SharedFrame> pieces;
+    struct Piece {
+        Wire::SharedFrame frame;
+        bool isShared = false;  // Or gathered here.
+    };
+    std::deque<Piece> pieces;
     std::string gathered;
     std::size_t written = 0;  // Of the first piece.
     std::size_t queued = 0;
+    std::size_t queuedOwn = 0;  // Of `queued`, what is in no shared frame.
     std::function<void(std::size_t)> queueWatcher;
+    std::function<void(const std::string&, bool)> shareWatcher;
     std::unique_ptr<asio::steady_timer> closingDeadline;
     bool secured = false;
     bool sawEndOfStream = false;
@@ -90,6 +106,7 @@ private:
     bool flushPosted = false;
     bool awaitsReadable = false;
     bool awaitsWritable = false;
+    bool readingHeld = false;
 };
 
 }  // namespace RoomService::Transport

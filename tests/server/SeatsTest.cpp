@@ -151,18 +151,49 @@ TEST_F(SeatsTest, EventsFannedOutToAFullRoomSpendTheBudgetOfTheSendersAddress) {
     }
     ASSERT_EQ(join(ann), 48);
     const Dictionary event{{P::EventCode, Byte{1}}, {P::Data, JString(100'000, 'x')}};
-    int relayed = 0;
-    for (OfflineClient* sender : relay) {
-        if (sender->ask(Op::RaiseEvent, event).returnCode != ErrorCode::Ok) break;
-        ++relayed;
-    }
-    // Each reaches 47 others with about 100 KB.
+    const auto relayedToAnn = [&] { return ann.take(EventCode{1}).size(); };
+    for (OfflineClient* sender : relay)
+        EXPECT_EQ(sender->ask(Op::RaiseEvent, event).returnCode, ErrorCode::Ok);
+    // Each reaches 47 others with about 100 KB; the rest wait for the address's budget.
+    std::size_t relayed = relayedToAnn();
     EXPECT_LE(relayed, settings.perAddress.requestBurst / (47 * 98) + 1);
-    EXPECT_EQ(relay.back()->ask(Op::RaiseEvent, event).returnCode, ErrorCode::NotAllowedNow);
-    EXPECT_EQ(ann.ask(Op::RaiseEvent, event).returnCode, ErrorCode::Ok) << "another address";
+    EXPECT_EQ(ann.ask(Op::RaiseEvent, event).returnCode, ErrorCode::Ok);
+    EXPECT_EQ(relay.back()->take(EventCode{1}).size(), relayed + 1) << "another address goes first";
 
-    server.wait(2s);
-    EXPECT_EQ(relay.back()->ask(Op::RaiseEvent, event).returnCode, ErrorCode::Ok);
+    for (int second = 0; second < 60 && relayed < relay.size(); ++second) {
+        server.wait(1s);
+        relayed += relayedToAnn();
+    }
+    EXPECT_EQ(relayed, relay.size()) << "none is dropped";
+}
+
+// Five of a household look into one waiting room after another and leave each at once, which is what the
+// pause for wasted seats is for; a sixth makes a game of its own every six seconds, and comes back to it.
+TEST_F(SeatsTest, WastedSeatsOfAnAddressNeverHoldUpARoomThatItMakesNorAReturnToAKeptSeat) {
+    makeRooms(20);
+    const std::vector<OfflineClient*> lookers = newcomers(5, ann.address);
+    OfflineClient& host = newcomer(ann.address);
+    int refused = 0;
+    int looked = 0;
+    for (int game = 0; game < 21; ++game) {
+        const Dictionary own{{P::RoomName, "game " + std::to_string(game)}, {P::PlayerTtl, 60'000}};
+        const OperationResponse made = enter(host, Op::CreateRoom, own);
+        refused += made.returnCode != ErrorCode::Ok;
+        host.ask(Op::LeaveRoom, {{P::IsInactive, true}});
+        refused += enter(host, Op::JoinRoom, own + Dictionary{{P::JoinMode, JoinMode::Rejoin}}).returnCode !=
+                   ErrorCode::Ok;
+        host.ask(Op::LeaveRoom);
+        for (int look = 0; look < 3; ++look, server.wait(2s)) {
+            for (OfflineClient* looker : lookers) {
+                const Dictionary room{{P::RoomName, "room " + std::to_string(looked++ % 20)}};
+                if (enter(*looker, Op::JoinRoom, room).returnCode == ErrorCode::Ok)
+                    looker->ask(Op::LeaveRoom);
+            }
+        }
+    }
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(askMaster(*lookers.front(), Op::JoinRandomRoom).returnCode, ErrorCode::TooManySeats)
+        << "the lookers are paused";
 }
 
 }  // namespace
