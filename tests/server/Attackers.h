@@ -2,12 +2,15 @@
 // the steps of its clients, and the attacks that run on a thread of their own until they are ended.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <list>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "tests/server/Visitor.h"
 
@@ -121,6 +124,8 @@ public:
     explicit Relay(std::string nameServer) : nameServer(std::move(nameServer)) { begin(); }
     ~Relay() override { stop(); }
 
+    int eventsRaised() const { return raised; }
+
 private:
     void run() override {
         std::list<Visitor> sessions;
@@ -143,6 +148,7 @@ private:
                 // Its own budget refills by 1,000 a second, and one event costs it 125.
                 member.peer.opCustom(event);
                 member.peer.sendOutgoingCommands();
+                ++raised;
                 member.peer.service();
                 gained += static_cast<int>(member.events.size());
                 member.events.clear();
@@ -154,6 +160,7 @@ private:
     }
 
     const std::string nameServer;
+    std::atomic<int> raised = 0;
 };
 
 // Forty sessions of one address that take promised seats in a lobby as fast as the server answers: in four
@@ -206,6 +213,146 @@ private:
     const std::string nameServer;
     const Dictionary lobby;
     const bool sitsDown;
+};
+
+// Sessions of `source` on the master, each asking small questions as fast as its own budget lets it and
+// reading the answers, which together ask far more than the address may.
+class Flood final : public Attack {
+public:
+    Flood(std::string nameServer, const char* source, int sessions = 90)
+        : nameServer(std::move(nameServer)), source(source), sessions(sessions) {
+        begin();
+    }
+    ~Flood() override { stop(); }
+
+private:
+    void run() override {
+        std::list<Visitor> flooders;
+        for (int i = 0; i < sessions; ++i) {
+            if (flooders.emplace_back(source).logIn(nameServer) != ErrorCode::Ok) return;
+        }
+        const Transport::OperationRequest question{OperationCode::FindFriends,
+                                                   {{ParameterCode::FriendIds, JVector<JString>{"nobody"}}}};
+        underWay = true;
+        while (!stopped) {
+            for (Visitor& flooder : flooders) {
+                // Some 800 a second, of the 1,000 that its own budget allows.
+                for (int i = 0; i < 40; ++i) flooder.peer.opCustom(question);
+                flooder.peer.sendOutgoingCommands();
+                flooder.peer.service();
+                for (const OperationResponse& answer : flooder.responses) {
+                    refused += answer.returnCode == ErrorCode::NotAllowedNow;
+                    gained += answer.returnCode == ErrorCode::Ok;
+                }
+                flooder.responses.clear();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    const std::string nameServer;
+    const char* const source;
+    const int sessions;
+};
+
+// Rooms in the lobby `lobby`, each listing `listedBytes` and left empty by its maker, who comes from
+// `source`: an address that the server lets make that many. Made by several makers at once.
+inline bool fillLobby(const std::string& nameServer, const char* source, const Dictionary& lobby, int rooms,
+                      std::size_t listedBytes) {
+    constexpr int kMakers = 8;
+    std::atomic<int> next = 0;
+    std::atomic<bool> failed = false;
+    std::list<std::thread> makers;
+    for (int maker = 0; maker < kMakers; ++maker) {
+        makers.emplace_back([&] {
+            Visitor visitor(source);
+            if (visitor.logIn(nameServer) != ErrorCode::Ok) return failed.store(true);
+            Dictionary room = lobby;
+            room.putAll(Dictionary{{ParameterCode::EmptyRoomTtl, 600'000},
+                                   {ParameterCode::RoomProperties,
+                                    Hashtable{{"ballast", JString(listedBytes, 'x')},
+                                              {RoomProperty::ListedInLobby, JVector<JString>{"ballast"}}}}});
+            while (next++ < rooms && !failed) {
+                if (visitor.holdRoom(room) != ErrorCode::Ok ||
+                    visitor.ask(OperationCode::LeaveRoom).returnCode || visitor.goTo(visitor.master)) {
+                    return failed.store(true);
+                }
+            }
+        });
+    }
+    for (std::thread& maker : makers) maker.join();
+    return !failed;
+}
+
+// Pairs of `source` in rooms of two, each making a move a second by turns, until it ends. Its gains are the
+// moves that the rival heard, its refusals those that the server refused.
+class PlayingPairs final : public Attack {
+public:
+    PlayingPairs(std::string nameServer, const char* source, int pairs = 5)
+        : nameServer(std::move(nameServer)), source(source), pairs(pairs) {
+        begin();
+    }
+    ~PlayingPairs() override { stop(); }
+
+    // Once the moves made have been heard, or patience has run out.
+    void end() { stop(); }
+    int movesMade() const { return made; }
+
+private:
+    void run() override {
+        std::list<std::pair<Visitor, Visitor>> tables;
+        for (int i = 0; i < pairs; ++i) {
+            auto& [host, guest] =
+                tables.emplace_back(std::piecewise_construct, std::tuple{source}, std::tuple{source});
+            const JString room = hostAGameRoom(host, nameServer);
+            if (room.empty() || guest.logIn(nameServer) != ErrorCode::Ok ||
+                takeSeat(guest, room) != ErrorCode::Ok)
+                return;
+        }
+        const Transport::OperationRequest move{
+            OperationCode::RaiseEvent, {{ParameterCode::EventCode, Byte{1}}, {ParameterCode::Data, "b2e2"}}};
+        underWay = true;
+        for (int turn = 0; !stopped; ++turn) {
+            for (auto& [host, guest] : tables) {
+                Visitor& mover = turn % 2 == 0 ? host : guest;
+                mover.peer.opCustom(move);
+                mover.peer.sendOutgoingCommands();
+                ++made;
+            }
+            const auto next = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (std::chrono::steady_clock::now() < next) {
+                for (auto& [host, guest] : tables) {
+                    for (Visitor* player : {&host, &guest}) {
+                        player->peer.service();
+                        gained += static_cast<int>(
+                            std::ranges::count(player->events, EventCode{1}, &Transport::EventData::code));
+                        player->events.clear();
+                        for (const OperationResponse& answer : player->responses)
+                            refused += answer.returnCode != 0;
+                        player->responses.clear();
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        // The moves made last are heard yet.
+        const auto everyone = [&] {
+            for (auto& [host, guest] : tables) {
+                for (Visitor* player : {&host, &guest}) {
+                    player->peer.service();
+                    gained += static_cast<int>(
+                        std::ranges::count(player->events, EventCode{1}, &Transport::EventData::code));
+                    player->events.clear();
+                }
+            }
+        };
+        if (!eventually([&] { return gained >= made; }, everyone)) return;
+    }
+
+    const std::string nameServer;
+    const char* const source;
+    const int pairs;
+    std::atomic<int> made = 0;
 };
 
 }  // namespace RoomService::Server

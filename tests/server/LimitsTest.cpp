@@ -250,7 +250,9 @@ TEST(Limits, DuringARelayFromOneAddressToAFullRoomOthersLogInAndMeet) {
     Visitor honest(kHonestAddress);
     EXPECT_EQ(honest.logIn(server.address()), ErrorCode::Ok);
     EXPECT_TRUE(twoHonestPlayersMeet(server.address()));
-    EXPECT_TRUE(eventually([&] { return relay.refusals() > 0; }, [] {})) << "the address's budget is spent";
+    // Its budget is spent: most of its events wait their turn, and none is refused.
+    EXPECT_TRUE(eventually([&] { return relay.eventsRaised() > 4 * (relay.gains() / 47 + 48); }, [] {}));
+    EXPECT_EQ(relay.refusals(), 0);
 }
 
 }  // namespace
