@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include "bench/attack/Household.h"
 #include "tests/server/Attackers.h"
 #include "tests/support/ServerProcess.h"
 #include "transport/Descriptors.h"
@@ -123,6 +124,7 @@ int main() {
                 return fmt::format("{} events relayed to its 47 other seats in 10 s, and {} refused",
                                    attack.gains() / 47, attack.refusals());
             });
+        householdRows(row);
     } catch (const std::exception& error) {
         fmt::print(stderr, "zelvane-bench-attack: {}\n", error.what());
         return 1;

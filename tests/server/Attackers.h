@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <list>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -15,6 +16,10 @@
 #include "tests/server/Visitor.h"
 
 namespace RoomService::Server {
+
+// Of those who make rooms for others to look into, and of those who only watch what happens.
+inline constexpr const char* kRoomMakersAddress = "127.0.0.3";
+inline constexpr const char* kObserversAddress = "127.0.0.4";
 
 // A room of five, like the game's, in which its host waits; its name, or empty when that failed.
 inline JString hostAGameRoom(Visitor& host, const std::string& nameServer, Dictionary more = {}) {
@@ -284,6 +289,50 @@ inline bool fillLobby(const std::string& nameServer, const char* source, const D
     return !failed;
 }
 
+// `count` of `source` log in and ask at once to join `lobby`, of `rooms` rooms, and read nothing until a
+// client of `observer` sees them all in it; then each reads its answer and the list.
+struct Homecoming {
+    int inLobby = 0;     // Those answered Ok.
+    int wholeLists = 0;  // Those sent every room.
+    int cutOff = 0;
+};
+
+inline Homecoming comeBackAtOnce(const std::string& nameServer, const char* source, const char* observer,
+                                 const Dictionary& lobby, int count, std::size_t rooms) {
+    std::list<Visitor> returning;
+    for (int i = 0; i < count; ++i) {
+        if (returning.emplace_back(source).logIn(nameServer) != ErrorCode::Ok) return {};
+    }
+    for (Visitor& housemate : returning) {
+        housemate.peer.opCustom({OperationCode::JoinLobby, lobby});
+        housemate.peer.sendOutgoingCommands();
+    }
+    Visitor watcher(observer);
+    if (watcher.logIn(nameServer) != ErrorCode::Ok) return {};
+    const Dictionary asking{
+        {ParameterCode::LobbyName, JVector<JString>{lobby.get<JString>(ParameterCode::LobbyName)}},
+        {ParameterCode::LobbyType, JVector<Byte>{0}}};
+    const auto inTheLobby = [&] {
+        return watcher.ask(OperationCode::LobbyStats, asking)
+            .parameters.get<JVector<int>>(ParameterCode::PlayerCount)
+            .at(0);
+    };
+    std::ignore = eventually([&] { return inTheLobby() == count; }, [] {});
+
+    Homecoming came;
+    for (Visitor& housemate : returning) {
+        try {
+            came.inLobby += housemate.nextResponse().returnCode == ErrorCode::Ok;
+            came.wholeLists += housemate.nextEvent(EventCode::RoomList)
+                                   .parameters.get<Hashtable>(ParameterCode::RoomTable)
+                                   .size() == rooms;
+        } catch (const std::runtime_error&) {
+        }
+        came.cutOff += !housemate.statuses.empty();
+    }
+    return came;
+}
+
 // Pairs of `source` in rooms of two, each making a move a second by turns, until it ends. Its gains are the
 // moves that the rival heard, its refusals those that the server refused.
 class PlayingPairs final : public Attack {
@@ -321,32 +370,25 @@ private:
             }
             const auto next = std::chrono::steady_clock::now() + std::chrono::seconds(1);
             while (std::chrono::steady_clock::now() < next) {
-                for (auto& [host, guest] : tables) {
-                    for (Visitor* player : {&host, &guest}) {
-                        player->peer.service();
-                        gained += static_cast<int>(
-                            std::ranges::count(player->events, EventCode{1}, &Transport::EventData::code));
-                        player->events.clear();
-                        for (const OperationResponse& answer : player->responses)
-                            refused += answer.returnCode != 0;
-                        player->responses.clear();
-                    }
-                }
+                listen(tables);
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         }
         // The moves made last are heard yet.
-        const auto everyone = [&] {
-            for (auto& [host, guest] : tables) {
-                for (Visitor* player : {&host, &guest}) {
-                    player->peer.service();
-                    gained += static_cast<int>(
-                        std::ranges::count(player->events, EventCode{1}, &Transport::EventData::code));
-                    player->events.clear();
-                }
+        std::ignore = eventually([&] { return gained >= made; }, [&] { listen(tables); });
+    }
+
+    void listen(std::list<std::pair<Visitor, Visitor>>& tables) {
+        for (auto& [host, guest] : tables) {
+            for (Visitor* player : {&host, &guest}) {
+                player->peer.service();
+                gained += static_cast<int>(
+                    std::ranges::count(player->events, EventCode{1}, &Transport::EventData::code));
+                player->events.clear();
+                for (const OperationResponse& answer : player->responses) refused += answer.returnCode != 0;
+                player->responses.clear();
             }
-        };
-        if (!eventually([&] { return gained >= made; }, everyone)) return;
+        }
     }
 
     const std::string nameServer;

@@ -1,7 +1,6 @@
 // The devices of one household behind one address, on the real server: however much some of them ask, the
 // others are slowed at most, never refused, and nothing that they are sent alike costs them their seats.
 
-#include <list>
 #include <string>
 #include <vector>
 
@@ -18,12 +17,9 @@ using namespace Transport;
 using Op = OperationCode;
 using P = ParameterCode;
 
-constexpr const char* kRoomMakersAddress = "127.0.0.3";
-constexpr const char* kObserversAddress = "127.0.0.4";
-
 // With a budget that the flood overruns many times over within seconds.
-const std::vector<std::string> kSmallBudget{"--address-request-burst", "4000", "--address-requests-per-second",
-                                            "2000"};
+const std::vector<std::string> kSmallBudget{"--address-request-burst", "4000",
+                                            "--address-requests-per-second", "2000"};
 
 // Ninety sessions of the address ask far more than it may, each within its own bound; a housemate logs in
 // meanwhile, and another once they have gone.
@@ -67,31 +63,11 @@ TEST(Household, ThirtyReturningAtOnceToABusyLobbyAllGetInWhileFivePairsOfThemPla
     const auto pairs = std::make_unique<PlayingPairs>(server.address(), kHonestAddress);
     ASSERT_TRUE(eventually([&] { return pairs->isUnderWay(); }, [] {}));
 
-    std::list<Visitor> returning;
-    for (int i = 0; i < kReturning; ++i) {
-        ASSERT_EQ(returning.emplace_back(kHonestAddress).logIn(server.address()), ErrorCode::Ok);
-    }
-    for (Visitor& housemate : returning) {
-        housemate.peer.opCustom({Op::JoinLobby, lobby});
-        housemate.peer.sendOutgoingCommands();
-    }
-    Visitor observer(kObserversAddress);
-    ASSERT_EQ(observer.logIn(server.address()), ErrorCode::Ok);
-    const auto inTheLobby = [&] {
-        return observer
-            .ask(Op::LobbyStats,
-                 {{P::LobbyName, JVector<JString>{"household"}}, {P::LobbyType, JVector<Byte>{0}}})
-            .parameters.get<JVector<int>>(P::PlayerCount)
-            .at(0);
-    };
-    EXPECT_TRUE(eventually([&] { return inTheLobby() == kReturning; }, [] {}));
-
-    for (Visitor& housemate : returning) {
-        EXPECT_EQ(housemate.nextResponse().returnCode, ErrorCode::Ok);
-        EXPECT_EQ(housemate.nextEvent(EventCode::RoomList).parameters.get<Hashtable>(P::RoomTable).size(),
-                  std::size_t{kRooms});
-        EXPECT_THAT(housemate.statuses, testing::IsEmpty());
-    }
+    const Homecoming came =
+        comeBackAtOnce(server.address(), kHonestAddress, kObserversAddress, lobby, kReturning, kRooms);
+    EXPECT_EQ(came.inLobby, kReturning);
+    EXPECT_EQ(came.wholeLists, kReturning);
+    EXPECT_EQ(came.cutOff, 0);
     pairs->end();
     EXPECT_EQ(pairs->refusals(), 0);
     EXPECT_EQ(pairs->gains(), pairs->movesMade()) << "every move is heard";
