@@ -22,6 +22,9 @@ constexpr std::size_t kMadeUpUserIdLength = 32;
 // waits is bounded and a flood is held up in the network.
 constexpr std::size_t kMostWaitingRequests = 32;
 constexpr std::size_t kMostWaitingBytes = 64 << 10;
+// And beyond this for all the sessions of its address together, as many as 64 sessions that each fill their
+// own bound.
+constexpr std::size_t kMostWaitingBytesOfAnAddress = 4 << 20;
 
 double costOfFrame(std::string_view body) {
     return 1 + static_cast<double>(body.size()) / CostMeter::kBytesPerCredit;
@@ -65,8 +68,9 @@ void Service::close(Session& session, Time now) {
     sessions.erase(&session);
     if (!session.waiting.empty()) {
         const auto turns = waitingTurns.find(session.address);
-        std::erase(turns->second, &session);
-        if (turns->second.empty()) waitingTurns.erase(turns);
+        std::erase(turns->second.order, &session);
+        turns->second.bytes -= session.waitingBytes;
+        if (turns->second.order.empty()) waitingTurns.erase(turns);
     }
     site.ledger.give(Holding::Connections, session.address);
     authenticationDeadlines.erase(&session);
@@ -149,41 +153,51 @@ void Service::perform(Session& session, std::string_view body, const OperationRe
 }
 
 void Service::wait(Session& session, std::string_view body) {
-    if (session.waiting.empty()) waitingTurns[session.address].push_back(&session);
+    Turns& turns = waitingTurns[session.address];
+    if (session.waiting.empty()) turns.order.push_back(&session);
     session.waiting.emplace_back(body);
     session.waitingBytes += body.size();
-    if (session.waiting.size() >= kMostWaitingRequests || session.waitingBytes >= kMostWaitingBytes) {
+    turns.bytes += body.size();
+    if (!session.readingHeld && waitsTooMuch(session, turns)) {
         session.readingHeld = true;
         session.outlet.holdReading(true);
     }
 }
 
+// A session whose requests have all been handled is read again whatever the others of its address wait with.
+bool Service::waitsTooMuch(const Session& session, const Turns& turns) {
+    return !session.waiting.empty() &&
+           (session.waiting.size() >= kMostWaitingRequests || session.waitingBytes >= kMostWaitingBytes ||
+            turns.bytes >= kMostWaitingBytesOfAnAddress);
+}
+
 // One request of each waiting session in turn, as far as its address's budget goes.
 void Service::serveWaiting(Time now) {
     for (auto turns = waitingTurns.begin(); turns != waitingTurns.end();) {
-        auto& [address, order] = *turns;
-        while (!order.empty() && site.ledger.mayAsk(address, now)) {
-            Session& session = *order.front();
-            order.pop_front();
+        auto& [address, waiting] = *turns;
+        while (!waiting.order.empty() && site.ledger.mayAsk(address, now)) {
+            Session& session = *waiting.order.front();
+            waiting.order.pop_front();
             const std::string body = std::move(session.waiting.front());
             session.waiting.pop_front();
             session.waitingBytes -= body.size();
+            waiting.bytes -= body.size();
             if (!session.dismissed) {
                 const auto message = Wire::decode(body, Wire::kToServer);
                 perform(session, body, std::get<OperationRequest>(*message), now);
             }
             if (session.dismissed) {
+                waiting.bytes -= session.waitingBytes;
                 session.waiting.clear();
                 session.waitingBytes = 0;
             }
-            if (!session.waiting.empty()) order.push_back(&session);
-            if (session.readingHeld && session.waiting.size() < kMostWaitingRequests &&
-                session.waitingBytes < kMostWaitingBytes) {
+            if (!session.waiting.empty()) waiting.order.push_back(&session);
+            if (session.readingHeld && !waitsTooMuch(session, waiting)) {
                 session.readingHeld = false;
                 session.outlet.holdReading(false);
             }
         }
-        turns = order.empty() ? waitingTurns.erase(turns) : std::next(turns);
+        turns = waiting.order.empty() ? waitingTurns.erase(turns) : std::next(turns);
     }
 }
 

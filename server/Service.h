@@ -34,6 +34,8 @@ private:
     void perform(Session& session, std::string_view body, const Transport::OperationRequest& request,
                  Time now);
     void wait(Session& session, std::string_view body);
+    struct Turns;
+    static bool waitsTooMuch(const Session& session, const Turns& turns);
     void serveWaiting(Time now);
     void handle(Session& session, const Request& request);
     void listRegions(const Session& session, const Request& request) const;
@@ -49,8 +51,13 @@ private:
     std::unordered_set<Session*> sessions;
     std::unordered_map<Session*, Time> authenticationDeadlines;
     std::map<Wire::PeerKey, int> sessionsByPlayer;
-    // The sessions that have requests waiting, of each address, in the order of their next turn.
-    std::unordered_map<SourceAddress, std::deque<Session*>> waitingTurns;
+    // The sessions that have requests waiting, of each address, in the order of their next turn, and the
+    // bytes of all that they wait with.
+    struct Turns {
+        std::deque<Session*> order;
+        std::size_t bytes = 0;
+    };
+    std::unordered_map<SourceAddress, Turns> waitingTurns;
     Time nextStatistics;
     Time nextSweep;
 };

@@ -2,6 +2,8 @@
 // share, their requests wait and are served in turn, and the debt of the address has a floor. Ann, Bob and
 // Cat are of one household.
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,13 +30,13 @@ protected:
     std::size_t movesHeardByBob() { return bob.take(EventCode{1}).size(); }
 
     const Dictionary move{{P::EventCode, Byte{1}}, {P::Data, "b2e2"}};
+    const Transport::OperationRequest question{Op::FindFriends, {{P::FriendIds, JVector<JString>{"nobody"}}}};
 };
 
 TEST_F(BudgetTest, AMoveWaitsBehindOneRequestOfAHousematesFloodAndIsNeverRefused) {
     playWithBob();
     ASSERT_EQ(cat.goTo(Role::Master), ErrorCode::Ok);
     cat.responses.clear();
-    const Transport::OperationRequest question{Op::FindFriends, {{P::FriendIds, JVector<JString>{"nobody"}}}};
     constexpr std::size_t kAsked = 2 * kBurst;
     for (std::size_t i = 0; i < kAsked; ++i) cat.say(question);
     ASSERT_LT(cat.responses.size(), kAsked) << "the address's budget is spent";
@@ -47,6 +49,35 @@ TEST_F(BudgetTest, AMoveWaitsBehindOneRequestOfAHousematesFloodAndIsNeverRefused
     for (int second = 0; second < 60 && cat.responses.size() < kAsked; ++second) server.wait(1s);
     EXPECT_EQ(cat.responses.size(), kAsked) << "none is dropped";
     for (const OperationResponse& answer : cat.responses) EXPECT_EQ(answer.returnCode, ErrorCode::Ok);
+}
+
+// Seventy of the household each send a request of 60 KB while the address is over its budget; they wait with
+// more than the address may, so the last of them are not read until their requests have been handled.
+TEST_F(BudgetTest, WhatAnAddressWaitsWithIsBoundedAndEachSessionIsReadAgainOnceItsRequestsAreHandled) {
+    std::vector<std::unique_ptr<OfflineClient>> household;
+    for (int i = 0; i < 70; ++i) {
+        OfflineClient& housemate = *household.emplace_back(
+            std::make_unique<OfflineClient>(server, "housemate " + std::to_string(i)));
+        ASSERT_EQ(housemate.goTo(Role::Master), ErrorCode::Ok);
+    }
+    ASSERT_EQ(cat.goTo(Role::Master), ErrorCode::Ok);
+    for (int i = 0; i < kBurst; ++i) cat.say(question);
+    const Transport::OperationRequest large{Op::FindFriends,
+                                            {{P::FriendIds, JVector<JString>(500, JString(120, 'x'))}}};
+    for (auto& housemate : household) {
+        housemate->responses.clear();
+        housemate->say(large);
+    }
+    for (int i = 0; i < 60; ++i) EXPECT_FALSE(household[i]->isHeld) << i;
+    for (int i = 68; i < 70; ++i) EXPECT_TRUE(household[i]->isHeld) << i;
+
+    const auto answered = [&] {
+        return std::ranges::all_of(household,
+                                   [](const auto& housemate) { return !housemate->responses.empty(); });
+    };
+    for (int second = 0; second < 120 && !answered(); ++second) server.wait(1s);
+    EXPECT_TRUE(answered());
+    for (const auto& housemate : household) EXPECT_FALSE(housemate->isHeld);
 }
 
 // One event of 100 KB to a full room costs the address four bursts; it owes one at most.

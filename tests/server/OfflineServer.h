@@ -85,6 +85,7 @@ public:
     std::vector<OperationResponse> responses;
     std::vector<EventData> events;
     bool wasSentAway = false;
+    bool isHeld = false;  // Not read from for now.
 
 private:
     // Throws for a frame that a real client would not take.
@@ -96,6 +97,7 @@ private:
     }
 
     void hangUp() override { wasSentAway = true; }
+    void holdReading(bool held) override { isHeld = held; }
 
     OfflineServer& server;
     std::unique_ptr<Session> session;
