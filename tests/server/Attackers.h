@@ -17,9 +17,11 @@
 
 namespace RoomService::Server {
 
-// Of those who make rooms for others to look into, and of those who only watch what happens.
-inline constexpr const char* kRoomMakersAddress = "127.0.0.3";
-inline constexpr const char* kObserversAddress = "127.0.0.4";
+// Of those who make rooms for others to look into, and of those who only watch what happens: apart from
+// the few that other programs on loopback use, since the many connections of a full lobby leave their ports
+// waiting a while.
+inline constexpr const char* kRoomMakersAddress = "127.0.0.13";
+inline constexpr const char* kObserversAddress = "127.0.0.14";
 
 // A room of five, like the game's, in which its host waits; its name, or empty when that failed.
 inline JString hostAGameRoom(Visitor& host, const std::string& nameServer, Dictionary more = {}) {
