@@ -43,7 +43,11 @@ void Realm::tick(Time now) {
         room->expire(now);
         settle(*room, now);
     }
-    for (Lobby* lobby : std::exchange(lobbiesWithChanges, {})) lobby->sendChanges();
+    for (Lobby* lobby : std::exchange(lobbiesWithChanges, {})) {
+        lobby->sendChanges(site.ledger, now);
+        // A member that is behind is looked at again until it has been caught up.
+        if (lobby->hasUnsentChanges()) lobbiesWithChanges.insert(lobby);
+    }
 }
 
 void Realm::settle(Room& room, Time now) {

@@ -104,6 +104,7 @@ private:
     }
 
     void holdReading(bool held) override { link->holdReading(held); }
+    std::size_t unsentBytes() const override { return link->queuedBytes(); }
 
     void hangUp() override {
         link->flush();

@@ -25,6 +25,8 @@ public:
     virtual void send(std::string_view frame) = 0;
     // A frame that many are sent alike, which an outlet may keep without a copy of its own.
     virtual void sendShared(const Wire::SharedFrame& frame) { send(*frame); }
+    // What it was sent and has not passed on towards the client yet.
+    virtual std::size_t unsentBytes() const { return 0; }
     // Ends the connection, which is later reported to `Service::close` like any other end.
     virtual void hangUp() = 0;
     // While held, nothing more is read from the connection.

@@ -3,16 +3,23 @@
 // got and what it cost the others.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <list>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "bench/attack/Household.h"
 #include "tests/server/Attackers.h"
+#include "tests/server/ListingFlipper.h"
+#include "tests/server/LobbyAudience.h"
 #include "tests/support/ServerProcess.h"
 #include "transport/Descriptors.h"
 
@@ -94,6 +101,62 @@ void handedRooms() {
                     (server.program().residentBytes() - before) >> 20, loginMs(server.address())));
 }
 
+// What the process has spent of the processor, from /proc.
+double processorSeconds(pid_t process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string field;
+    // Past the name, which may hold spaces, to the user and system times.
+    std::getline(stat, field, ')');
+    for (int i = 0; i < 11; ++i) stat >> field;
+    double user = 0;
+    double system = 0;
+    stat >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Four addresses each hold 64 rooms with a listing of 1.9 KB, beside 70 lobby members that read all they are
+// sent and a household of 30 that read 100 KB a second each; `flipping` of them flip every listing 10 times a
+// second for 20 s.
+void flippedListings(int flipping) {
+    constexpr std::array kFlippers{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    constexpr auto kLength = std::chrono::seconds(20);
+    const std::string what = fmt::format(
+        "{} a listing of 1.9 KB in each of their 64 rooms 10 times a second, beside 70 lobby members and a "
+        "household of 30 that read 100 KB/s each",
+        flipping == 1 ? "one of 4 addresses flips" : "all 4 addresses flip");
+    ServerProcess server;
+    std::list<ListingFlipper> flippers;
+    for (const char* address : kFlippers) flippers.emplace_back(server.address(), address);
+    const auto listed = [&] {
+        return std::ranges::all_of(flippers, [](const ListingFlipper& each) { return each.areListed(); });
+    };
+    if (!eventually(listed, [] {})) return row(what, "no rooms", "");
+    const LobbyAudience audience(server.address(), {.fast = 70, .slow = 30});
+    if (!audience.isSeated()) return row(what, "no audience", "");
+    const double idle = loginMs(server.address());
+
+    const std::int64_t sentBefore = audience.bytesToTheFirstAndTheLast().first;
+    const double processorBefore = processorSeconds(server.program().id());
+    const Clock::time_point began = Clock::now();
+    auto flipper = flippers.begin();
+    for (int i = 0; i < flipping; ++i) (flipper++)->flip();
+    const double during = loginMs(server.address());
+    std::this_thread::sleep_until(began + kLength);
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    const double processor = (processorSeconds(server.program().id()) - processorBefore) / seconds;
+    const double sent =
+        static_cast<double>(audience.bytesToTheFirstAndTheLast().first - sentBefore) / seconds;
+    int flips = 0;
+    for (const ListingFlipper& each : flippers) flips += each.gains();
+    row(what,
+        fmt::format("{:.0f} flips a second answered of {}; a member is sent {:.3f} MB/s", flips / seconds,
+                    flipping * ListingFlipper::kRooms * 10, sent / 1e6),
+        fmt::format(
+            "{} of the 30 cut off; the server at {:.0f} % of a core; a login: {:.0f} ms, against {:.0f} "
+            "ms idle",
+            audience.cutOff(), processor * 100, during, idle));
+}
+
 }  // namespace
 
 int main() {
@@ -124,7 +187,11 @@ int main() {
                 return fmt::format("{} events relayed to its 47 other seats in 10 s, and {} refused",
                                    attack.gains() / 47, attack.refusals());
             });
+<<<<<<< HEAD
         householdRows(row);
+=======
+        for (const int flipping : {1, 4}) flippedListings(flipping);
+>>>>>>> lobby29
     } catch (const std::exception& error) {
         fmt::print(stderr, "zelvane-bench-attack: {}\n", error.what());
         return 1;

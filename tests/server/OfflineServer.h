@@ -86,8 +86,12 @@ public:
     std::vector<EventData> events;
     bool wasSentAway = false;
     bool isHeld = false;  // Not read from for now.
+    // What its outlet says that it has not read yet, though each frame is handed over at once.
+    std::size_t unread = 0;
 
 private:
+    std::size_t unsentBytes() const override { return unread; }
+
     // Throws for a frame that a real client would not take.
     void send(std::string_view frame) override {
         Wire::Message message = Wire::decode(frame.substr(Wire::kLengthBytes), Wire::kToClient).value();
