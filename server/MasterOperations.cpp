@@ -57,8 +57,11 @@ void Realm::joinLobby(Session& session, const Request& request) {
 void Realm::announceRoom(Session& session, const Request& request) {
     JString name = request.name(ParameterCode::RoomName);
     if (name.empty()) name = Transport::toHex(Transport::randomKey()).substr(0, kMadeUpNameLength);
+    RoomOptions options = readRoomOptions(request);
+    require(site.ledger.mayHold(session.address, Room::bytesFor(options.properties)), ErrorCode::TooManyRooms,
+            "the server has no memory for more rooms");
     Room announced(site, name, ++roomsMade, readLobbyId(request), session.identity.userId, session.address,
-                   readRoomOptions(request));
+                   std::move(options));
     if (const auto objection = announced.objectionTo(session.identity, session.address, {}))
         throw Refusal(*objection);
     // Not the pause for waste: the address's rooms are bounded by themselves.

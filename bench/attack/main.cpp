@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -93,6 +94,34 @@ void handedRooms() {
                     (server.program().residentBytes() - before) >> 20, loginMs(server.address())));
 }
 
+// Forty addresses, each holding all that one address may: 64 rooms and 128 inactive seats, all with 64 KB of
+// properties, on a server bound to 512 MB.
+void hoards() {
+    constexpr int kAddresses = 40;
+    ServerProcess server({"--max-memory", "512"});
+    const std::int64_t before = server.program().residentBytes();
+    std::mutex mutex;
+    int rooms = 0;
+    int seats = 0;
+    int refusals = 0;
+    std::vector<std::thread> hoarders;
+    for (int host = 2; host < 2 + kAddresses; ++host) {
+        hoarders.emplace_back([&, host] {
+            const Hoard hoard(fmt::format("127.0.0.{}", host).c_str(), server.address());
+            const std::lock_guard lock(mutex);
+            rooms += hoard.rooms;
+            seats += hoard.seats;
+            refusals += static_cast<int>(hoard.refusals.size());
+        });
+    }
+    for (std::thread& hoarder : hoarders) hoarder.join();
+    row("40 addresses each make 64 rooms and leave 128 inactive seats, all with 64 KB of properties, on a "
+        "server with `--max-memory 512`",
+        fmt::format("{} rooms and {} inactive seats; {} refusals", rooms, seats, refusals),
+        fmt::format("server memory +{} MB; a login: {:.0f} ms",
+                    (server.program().residentBytes() - before) >> 20, loginMs(server.address())));
+}
+
 }  // namespace
 
 int main() {
@@ -100,6 +129,10 @@ int main() {
         Transport::allowAllDescriptors();
         fmt::print(
             "| what the attacker does | what it gets | what it costs the others |\n| --- | --- | --- |\n");
+        if (std::getenv("ONLY_WALKS")) {
+            hoards();
+                return 0;
+        }
         companions();
         const Dictionary lobby{{P::LobbyName, "ZozadedOvereD2"}, {P::LobbyType, LobbyType::Sql}};
         for (const bool sitsDown : {false, true}) {
@@ -116,6 +149,7 @@ int main() {
                 });
         }
         handedRooms();
+        hoards();
         measureBeside(
             "48 sessions in a room of 48 raise 127 KB events, each within its own budget",
             [](const std::string& server) { return std::make_unique<Relay>(server); },

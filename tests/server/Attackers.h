@@ -8,7 +8,11 @@
 #include <list>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include <fmt/core.h>
+
+#include "server/Room.h"
 #include "tests/server/Visitor.h"
 
 namespace RoomService::Server {
@@ -77,6 +81,71 @@ public:
 private:
     const std::string nameServer;
     std::list<Visitor> heirs;
+};
+
+// Properties of nearly 64 KB, the bound, in the shape that takes the most memory for its weight: a table of
+// small entries, each of which the server keeps in a place of its own.
+inline Hashtable heaviestProperties() {
+    constexpr int kEntries = 1'980;
+    Hashtable bulk;
+    for (int i = 0; i < kEntries; ++i) bulk.append(i, Byte{0});
+    return {{"bulk", std::move(bulk)}};
+}
+
+// What one address holds of the server at most: its 64 rooms and 128 inactive seats, all with the heaviest
+// properties. Its players first make a room each and sit in it, then as many others come to a seat in each;
+// every seat is left as inactive once it has been kept long enough not to count as wasted.
+struct Hoard {
+    Hoard(const char* source, const std::string& nameServer) {
+        const Hashtable heavy = heaviestProperties();
+        std::vector<JString> rooms;
+        {
+            std::list<Visitor> makers;
+            for (int i = 0; i < 64; ++i) {
+                const JString name = fmt::format("{}-{}", source, i);
+                Visitor& maker = makers.emplace_back(source);
+                Dictionary options{{ParameterCode::RoomName, name},
+                                   {ParameterCode::RoomProperties, heavy},
+                                   {ParameterCode::PlayerProperties, heavy},
+                                   {ParameterCode::PlayerTtl, 600'000},
+                                   {ParameterCode::EmptyRoomTtl, 600'000}};
+                const int loggedIn = maker.logIn(nameServer);
+                const int made = loggedIn == ErrorCode::Ok ? maker.holdRoom(options) : loggedIn;
+                if (made != ErrorCode::Ok) refusals.push_back(made);
+                if (made == ErrorCode::Ok) rooms.push_back(name);
+            }
+            keepSeats(makers);
+        }
+        std::list<Visitor> heirs;
+        for (const JString& room : rooms) {
+            Visitor& heir = heirs.emplace_back(source);
+            const int loggedIn = heir.logIn(nameServer);
+            const int taken = loggedIn == ErrorCode::Ok
+                                  ? takeSeat(heir, room, {{ParameterCode::PlayerProperties, heavy}})
+                                  : loggedIn;
+            if (taken != ErrorCode::Ok) refusals.push_back(taken);
+        }
+        keepSeats(heirs);
+        this->rooms = static_cast<int>(rooms.size());
+    }
+
+    int rooms = 0;
+    int seats = 0;              // Inactive.
+    std::vector<int> refusals;  // Their codes.
+
+private:
+    // Until they count as used, and then leaves them as inactive.
+    void keepSeats(std::list<Visitor>& players) {
+        const auto until = std::chrono::steady_clock::now() + Room::kTimeToUseASeat;
+        (void)eventually([&] { return std::chrono::steady_clock::now() >= until; },
+                         [&] {
+                             for (Visitor& player : players) player.peer.service();
+                         });
+        for (Visitor& player : players) {
+            seats += player.ask(OperationCode::LeaveRoom, {{ParameterCode::IsInactive, true}}).returnCode ==
+                     ErrorCode::Ok;
+        }
+    }
 };
 
 // Clients of the attacker's address, made and driven on a thread of their own until the attack ends.
