@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "server/Properties.h"
+#include "server/WorkPrices.h"
 
 namespace RoomService::Server {
 namespace {
@@ -118,6 +119,7 @@ std::optional<Refusal> Room::objectionTo(const Identity& newcomer, const SourceA
         if (companion != newcomer.userId && !claimants.contains(companion)) newCompanions.insert(companion);
     }
     const std::size_t earlierClaims = claimants.size();
+    site.cost.countWork(static_cast<double>(earlierClaims + companions.size()) / kNamesPerCredit);
     claimants.insert(newcomer.userId);
     claimants.insert(newCompanions.begin(), newCompanions.end());
     const bool claimsTooMuch = claimants.size() > earlierClaims && claimants.size() > capacity();

@@ -94,6 +94,45 @@ void handedRooms() {
                     (server.program().residentBytes() - before) >> 20, loginMs(server.address())));
 }
 
+// A server with 2,000 empty rooms listed in its default lobby, and one request after another that walks
+// them or names many, asked by 12 sessions of the attacker's address as fast as its budget lets them: how
+// much of a core the server spends on it.
+void walks() {
+    constexpr int kRooms = 2'000;
+    ServerProcess server;
+    if (listEmptyRooms(server.address(), kRooms) != kRooms)
+        return row("walks", "the rooms were not made", "");
+    const JVector<JString> names = longNames(512);
+    std::string comparisons;
+    for (int i = 0; i < 15; ++i) comparisons += "C0 = 1 AND ";
+    const std::vector<std::pair<std::string, Transport::OperationRequest>> requests{
+        {"random joins naming 48 companions of 128 characters, for whom no room of five has space",
+         {Op::JoinRandomRoom, {{P::ExpectedUsers, JVector<JString>(names.begin(), names.begin() + 48)}}}},
+        {"random joins with a filter that no room passes",
+         {Op::JoinRandomRoom, {{P::LobbyFilter, "C0 = 2"}}}},
+        {"random joins with a filter of 16 comparisons, the last of which no room passes",
+         {Op::JoinRandomRoom, {{P::LobbyFilter, comparisons + "C0 = 2"}}}},
+        {"friends sought by 512 ids of 128 characters, none of them online",
+         {Op::FindFriends, {{P::FriendIds, names}}}},
+        {"statistics asked of 512 lobbies of 128 characters, none of them in use",
+         {Op::LobbyStats, {{P::LobbyName, names}, {P::LobbyType, JVector<Byte>(names.size())}}}},
+        {"the lobby of the 2,000 rooms joined again and again", {Op::JoinLobby, {}}},
+    };
+    for (const auto& [what, request] : requests) {
+        const Asker asker(server.address(), 12, request);
+        if (!eventually([&] { return asker.isUnderWay(); }, [] {})) return row(what, "never under way", "");
+        const double cpuBefore = server.program().cpuSeconds();
+        const int answersBefore = asker.gains();
+        const Clock::time_point began = Clock::now();
+        std::this_thread::sleep_for(kLengthOfAnAttack);
+        const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+        row("12 sessions ask " + what,
+            fmt::format("{:.0f} answers a second", (asker.gains() - answersBefore) / seconds),
+            fmt::format("the server at {:.0f} % of a core",
+                        100 * (server.program().cpuSeconds() - cpuBefore) / seconds));
+    }
+}
+
 // Forty addresses, each holding all that one address may: 64 rooms and 128 inactive seats, all with 64 KB of
 // properties, on a server bound to 512 MB.
 void hoards() {
@@ -131,7 +170,8 @@ int main() {
             "| what the attacker does | what it gets | what it costs the others |\n| --- | --- | --- |\n");
         if (std::getenv("ONLY_WALKS")) {
             hoards();
-                return 0;
+            walks();
+            return 0;
         }
         companions();
         const Dictionary lobby{{P::LobbyName, "ZozadedOvereD2"}, {P::LobbyType, LobbyType::Sql}};
@@ -150,6 +190,7 @@ int main() {
         }
         handedRooms();
         hoards();
+        walks();
         measureBeside(
             "48 sessions in a room of 48 raise 127 KB events, each within its own budget",
             [](const std::string& server) { return std::make_unique<Relay>(server); },

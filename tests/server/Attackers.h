@@ -2,6 +2,7 @@
 // the steps of its clients, and the attacks that run on a thread of their own until they are ended.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -275,6 +276,85 @@ private:
     const std::string nameServer;
     const Dictionary lobby;
     const bool sitsDown;
+};
+
+// Names of 128 characters that differ only at their end, so that each comparison reads them whole.
+inline JVector<JString> longNames(int count) {
+    JVector<JString> names;
+    for (int i = 0; i < count; ++i) names.push_back(fmt::format("{}{:04}", std::string(124, 'x'), i));
+    return names;
+}
+
+// Empty rooms of five in the default lobby, listed with "C0" = 1, as many as `count`: each address from
+// 127.0.0.10 on makes 50 and leaves them so, and they last as long as an empty room may. How many were made.
+inline int listEmptyRooms(const std::string& nameServer, int count) {
+    constexpr int kRoomsPerAddress = 50;
+    std::atomic<int> made = 0;
+    std::vector<std::thread> makers;
+    for (int first = 0; first < count; first += kRoomsPerAddress) {
+        makers.emplace_back([&, first] {
+            const std::string source = fmt::format("127.0.0.{}", 10 + first / kRoomsPerAddress);
+            Visitor maker(source.c_str());
+            if (maker.logIn(nameServer) != ErrorCode::Ok) return;
+            for (int room = first; room < std::min(count, first + kRoomsPerAddress); ++room) {
+                Dictionary options{{ParameterCode::RoomName, JString(fmt::format("empty-{}", room))},
+                                   {ParameterCode::EmptyRoomTtl, 600'000},
+                                   {ParameterCode::RoomProperties,
+                                    Hashtable{{RoomProperty::MaxPlayers, Byte{5}},
+                                              {"C0", 1},
+                                              {RoomProperty::ListedInLobby, JVector<JString>{"C0"}}}}};
+                if (maker.holdRoom(options) != ErrorCode::Ok) return;
+                ++made;
+                if (maker.ask(OperationCode::LeaveRoom).returnCode != ErrorCode::Ok ||
+                    maker.goTo(maker.master) != 0)
+                    return;
+            }
+        });
+    }
+    for (std::thread& maker : makers) maker.join();
+    return made;
+}
+
+// Sessions of one address on the master that ask the same request again and again, each with a few under
+// way, as fast as the server answers them within the address's budget.
+class Asker final : public Attack {
+public:
+    Asker(std::string nameServer, int sessions, Transport::OperationRequest request)
+        : nameServer(std::move(nameServer)), sessionCount(sessions), request(std::move(request)) {
+        begin();
+    }
+    ~Asker() override { stop(); }
+
+private:
+    void run() override {
+        constexpr int kUnderWay = 2;
+        struct Asking {
+            Visitor visitor{kIntrudersAddress};
+            int unanswered = 0;
+        };
+        std::list<Asking> sessions(sessionCount);
+        for (Asking& session : sessions) {
+            if (session.visitor.logIn(nameServer) != ErrorCode::Ok) return;
+        }
+        underWay = true;
+        while (!stopped) {
+            for (Asking& session : sessions) {
+                Visitor& visitor = session.visitor;
+                for (; session.unanswered < kUnderWay; ++session.unanswered) visitor.peer.opCustom(request);
+                visitor.peer.sendOutgoingCommands();
+                visitor.peer.service();
+                session.unanswered -= static_cast<int>(visitor.responses.size());
+                gained += static_cast<int>(visitor.responses.size());
+                visitor.responses.clear();
+                visitor.events.clear();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    const std::string nameServer;
+    const int sessionCount;
+    const Transport::OperationRequest request;
 };
 
 }  // namespace RoomService::Server
