@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -19,15 +20,24 @@ using SourceAddress = std::string;
 // Seats are promises of a seat, the companions named with them, and seats active and inactive.
 enum class Holding { Connections, Players, Rooms, Seats };
 
+class UnreadOutput;
+
 class AddressLedger {
 public:
-    explicit AddressLedger(const AddressLimits& limits) : limits(limits) {}
+    // `memory` is what the server may hold in all for rooms and players, in bytes.
+    AddressLedger(const AddressLimits& limits, std::size_t memory) : limits(limits), memoryCapacity(memory) {}
+
+    // What a player's connection, its session and their buffers take, as bench/load finds it at its peak
+    // (21 to 23 KB); and a seat, a promise or a companion named with one, without properties.
+    static constexpr std::size_t kPlayerBytes = 24 << 10;
+    static constexpr std::size_t kSeatBytes = 1 << 10;
 
     // Whether a new connection may come in from `source` now. One that may is charged to the address's
     // allowance of new connections; `scarce` is true when the server itself is running short of them, of
     // the `capacity` that it can hold.
     bool admitsConnection(const SourceAddress& source, Time now, bool scarce, int capacity);
-    // Whether `source` may take one more, when the server as a whole holds `used` of `capacity`.
+    // Whether `source` may take one more, when the server as a whole holds `used` of `capacity`. A player
+    // takes memory too.
     bool mayTake(Holding what, const SourceAddress& source, int used, int capacity) const;
     void take(Holding what, const SourceAddress& source);
     void give(Holding what, const SourceAddress& source);
@@ -54,6 +64,18 @@ public:
     // burst, so an address that stops asking may ask again within the time its budget takes to fill.
     bool charge(const SourceAddress& source, double cost, Time now);
 
+    // Memory, in bytes that track what the process uses. Output that waits unsent counts, as `unsent` has it,
+    // but is never refused here: it has a bound of its own.
+    void countUnsent(const UnreadOutput& unsent) { unsentOutput = &unsent; }
+    // Whether `source` may hold `bytes` more. The last quarter of the server's memory goes only to addresses
+    // that hold little, and to each at most a sixteenth of what is still free, so that however many
+    // addresses fill it, an honest newcomer finds room.
+    bool mayHold(const SourceAddress& source, std::size_t bytes) const;
+    void hold(const SourceAddress& source, std::size_t bytes);
+    void release(const SourceAddress& source, std::size_t bytes);
+    // All that the server holds for rooms and players, unsent output included.
+    std::size_t memoryUsed() const;
+
     // Forgets the addresses that hold nothing and whose allowances have filled up again.
     void forgetIdle(Time now);
 
@@ -73,6 +95,7 @@ private:
         explicit Account(const AddressLimits& limits);
 
         std::array<int, 4> held{};
+        std::size_t memory = 0;
         Allowance connections;
         Allowance seats;
         Allowance requests;
@@ -86,7 +109,33 @@ private:
     void refill(Account& account, Time now) const;
 
     AddressLimits limits;
+    const std::size_t memoryCapacity;
+    std::size_t memoryHeld = 0;  // Unsent output aside.
+    const UnreadOutput* unsentOutput = nullptr;
     std::unordered_map<SourceAddress, Account> accounts;
+};
+
+// The memory that one thing of the server's (a room, a seat) holds for the address that asked for it, given
+// back when the thing ends or passes to another address.
+class MemoryHolding {
+public:
+    MemoryHolding() = default;
+    MemoryHolding(MemoryHolding&& other) noexcept;
+    MemoryHolding& operator=(MemoryHolding&& other) noexcept;
+    MemoryHolding(const MemoryHolding&) = delete;
+    MemoryHolding& operator=(const MemoryHolding&) = delete;
+    ~MemoryHolding() { become(nullptr, {}, 0); }
+
+    // How much more `source` would hold if this held `bytes` for it.
+    std::size_t growthFor(const AddressLedger& ledger, const SourceAddress& source, std::size_t bytes) const;
+    // Without asking.
+    void become(AddressLedger* ledger, SourceAddress source, std::size_t bytes);
+    void resize(std::size_t bytes) { become(ledger, source, bytes); }
+
+private:
+    AddressLedger* ledger = nullptr;
+    SourceAddress source;
+    std::size_t bytes = 0;
 };
 
 }  // namespace RoomService::Server

@@ -17,6 +17,8 @@ public:
 
     // A property that is missing or no integer fails every comparison.
     bool matches(const Common::Table& properties) const;
+    // Its comparisons.
+    std::size_t size() const { return terms.size(); }
 
     struct Comparison {
         std::string_view symbol;

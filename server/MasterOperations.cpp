@@ -5,6 +5,7 @@
 #include "server/LobbyFilter.h"
 #include "server/Properties.h"
 #include "server/Realm.h"
+#include "server/WorkPrices.h"
 #include "transport/Address.h"
 #include "transport/Crypto.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr std::size_t kMaxNamesAsked = 512;
 // A client follows its first promise, but a double tap may have asked for a second one by then.
 constexpr std::size_t kMaxPromisesPerSession = 4;
-// A request that walks a lobby, or the connections of users, costs one request for every so many.
-constexpr double kEntriesPerCredit = 20;
 constexpr std::size_t kMadeUpNameLength = 16;
 
 LobbyId readLobbyId(const Request& request) {
@@ -57,8 +56,11 @@ void Realm::joinLobby(Session& session, const Request& request) {
 void Realm::announceRoom(Session& session, const Request& request) {
     JString name = request.name(ParameterCode::RoomName);
     if (name.empty()) name = Transport::toHex(Transport::randomKey()).substr(0, kMadeUpNameLength);
+    RoomOptions options = readRoomOptions(request);
+    require(site.ledger.mayHold(session.address, Room::bytesFor(options.properties)), ErrorCode::TooManyRooms,
+            "the server has no memory for more rooms");
     Room announced(site, name, ++roomsMade, readLobbyId(request), session.identity.userId, session.address,
-                   readRoomOptions(request));
+                   std::move(options));
     if (const auto objection = announced.objectionTo(session.identity, session.address, {}))
         throw Refusal(*objection);
     // Not the pause for waste: the address's rooms are bounded by themselves.
@@ -117,17 +119,24 @@ void Realm::promiseRandomRoom(Session& session, const Request& request) {
     requireSeats(session, 1 + static_cast<int>(companions.size()), request.now);
     const auto lobby = lobbies.find(readLobbyId(request));
     require(lobby != lobbies.end(), ErrorCode::NoRandomMatch, "no room matches");
-    site.cost.countWork(lobby->second.roomCount() / kEntriesPerCredit);
     std::vector<Room*> matches;
+    std::size_t roomsSeen = 0;
+    std::size_t roomsTried = 0;
     for (const auto& [serial, listing] : lobby->second.listings()) {
-        if (listing.shown.empty() || !filter->matches(listing.shown) || !hasValues(listing.shown, wanted))
-            continue;
+        ++roomsSeen;
+        if (listing.shown.empty()) continue;
+        ++roomsTried;
+        if (!filter->matches(listing.shown) || !hasValues(listing.shown, wanted)) continue;
         // Nobody wants to be matched with players who have all dropped.
         if (listing.playerCount > 0 && !listing.room->hasActivePlayer()) continue;
         if (listing.room->objectionTo(session.identity, session.address, companions)) continue;
         matches.push_back(listing.room);
         if (mode == MatchmakingMode::FillRoom && listing.playerCount > 0) break;
     }
+    // Each room that `objectionTo` weighed has counted the names that it weighed.
+    const std::size_t comparisons = filter->size() + wanted.size();
+    site.cost.countWork(static_cast<double>(roomsSeen) / kEntriesPerCredit +
+                        static_cast<double>(roomsTried * comparisons) / kNamesPerCredit);
     require(!matches.empty(), ErrorCode::NoRandomMatch, "no room matches");
 
     // Filling takes the oldest room in which somebody waits, and an empty one only for want of that.
@@ -181,7 +190,8 @@ void Realm::findFriends(Session& session, const Request& request) const {
             if (const Room* room = entry->second->room) roomNames[i] = room->name;
         }
     }
-    site.cost.countWork(static_cast<double>(connectionsSeen) / kEntriesPerCredit);
+    site.cost.countWork(static_cast<double>(connectionsSeen) / kEntriesPerCredit +
+                        static_cast<double>(userIds.size()) / kNamesPerCredit);
     session.answer(request,
                    {{ParameterCode::FriendsOnline, online}, {ParameterCode::FriendRooms, roomNames}});
 }
@@ -190,7 +200,11 @@ void Realm::answerLobbyStats(const Session& session, const Request& request) con
     const auto names = request.names(ParameterCode::LobbyName, kMaxNamesAsked);
     const auto types = request.optional<JVector<Byte>>(ParameterCode::LobbyType);
     require(names.size() == types.size(), ErrorCode::Malformed, "every lobby needs a name and a type");
-    if (names.empty()) return session.answer(request, lobbyStatistics());
+    if (names.empty()) {
+        site.cost.countWork(static_cast<double>(lobbies.size()) / kEntriesPerCredit);
+        return session.answer(request, lobbyStatistics());
+    }
+    site.cost.countWork(static_cast<double>(names.size()) / kNamesPerCredit);
 
     JVector<int> peerCounts(names.size());
     JVector<int> roomCounts(names.size());

@@ -37,6 +37,49 @@ struct ContentWeight {
     }
 };
 
+// What the C library takes for a block of `bytes`: its size word, rounded up to 16, and never less than 32.
+std::size_t blockOf(std::size_t bytes) {
+    constexpr std::size_t kSizeWord = 8;
+    constexpr std::size_t kAlignment = 16;
+    constexpr std::size_t kSmallestBlock = 32;
+    if (bytes == 0) return 0;
+    return std::max(kSmallestBlock, (bytes + kSizeWord + kAlignment - 1) / kAlignment * kAlignment);
+}
+
+std::size_t heapOf(const JString& text) {
+    constexpr std::size_t kCharactersInPlace = 15;
+    return text.size() > kCharactersInPlace ? blockOf(text.size() + 1) : 0;
+}
+
+// What a value allocates beyond the place that holds it.
+struct ContentFootprint {
+    template <typename T>
+    std::size_t operator()(const T& value) const {
+        if constexpr (std::derived_from<T, Table>) {
+            return footprintOf(value);
+        } else if constexpr (std::same_as<T, JString>) {
+            return heapOf(value);
+        } else {
+            return 0;
+        }
+    }
+
+    template <typename T>
+    std::size_t operator()(const JVector<T>& elements) const {
+        if constexpr (std::same_as<T, bool>) {
+            return blockOf((elements.size() + 7) / 8);
+        } else {
+            std::size_t footprint = blockOf(elements.size() * sizeof(T));
+            if constexpr (!std::is_arithmetic_v<T>) {
+                for (const T& element : elements) footprint += (*this)(element);
+            }
+            return footprint;
+        }
+    }
+
+    std::size_t operator()(const Object& value) const { return std::visit(*this, value.variant()); }
+};
+
 bool isWritablePlayerProperty(const Entry& entry) {
     return entry.key == PlayerProperty::Name && entry.value.is<JString>();
 }
@@ -71,6 +114,15 @@ std::size_t weightOf(const Table& table) {
         weight += kWeightOfAValue + (name != nullptr ? name->size() : 0) + ContentWeight()(entry.value);
     }
     return weight;
+}
+
+std::size_t footprintOf(const Table& table) {
+    std::size_t footprint = blockOf(table.size() * sizeof(Entry));
+    for (const Entry& entry : table) {
+        const JString* name = entry.key.as<JString>();
+        footprint += (name != nullptr ? heapOf(*name) : 0) + ContentFootprint()(entry.value);
+    }
+    return footprint;
 }
 
 Hashtable changedPlayerProperties(Hashtable current, const Hashtable& changes) {

@@ -13,6 +13,9 @@ inline constexpr std::size_t kMaxListingWeight = 2 << 10;
 
 // Roughly the bytes that a table takes in memory, and never fewer than on the wire.
 std::size_t weightOf(const Table& table);
+// The bytes of the process's memory that a table takes beyond its own place, allocations and their
+// overhead included: an entry or an element of values takes far more than the 32 bytes of its weight.
+std::size_t footprintOf(const Table& table);
 
 // `current` with `changes` applied, where null deletes a custom property. Both throw Refusal.
 Hashtable changedPlayerProperties(Hashtable current, const Hashtable& changes);

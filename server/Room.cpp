@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "server/Properties.h"
+#include "server/WorkPrices.h"
 
 namespace RoomService::Server {
 namespace {
@@ -35,6 +36,16 @@ void dismissOldConnection(Actor& actor) {
 }
 
 }  // namespace
+
+std::size_t Room::bytesFor(const Hashtable& properties) {
+    constexpr std::size_t kRoomBytes = 2 << 10;
+    return kRoomBytes + footprintOf(properties) + 2 * footprintOf(listingOf(properties, 0));
+}
+
+void Room::requireMemory(const SourceAddress& address, std::size_t bytes) const {
+    require(site.ledger.mayHold(address, bytes), ErrorCode::TooLarge,
+            "the server has no memory for more properties");
+}
 
 Room::~Room() {
     for (const Promise& promise : promises) site.ledger.unseat(promise.address, promise.claims());
@@ -108,6 +119,7 @@ std::optional<Refusal> Room::objectionTo(const Identity& newcomer, const SourceA
         if (companion != newcomer.userId && !claimants.contains(companion)) newCompanions.insert(companion);
     }
     const std::size_t earlierClaims = claimants.size();
+    site.cost.countWork(static_cast<double>(earlierClaims + companions.size()) / kNamesPerCredit);
     claimants.insert(newcomer.userId);
     claimants.insert(newCompanions.begin(), newCompanions.end());
     const bool claimsTooMuch = claimants.size() > earlierClaims && claimants.size() > capacity();
@@ -204,13 +216,18 @@ bool Room::hasPromisedOthersThan(const Identity& player) const {
 void Room::create(Session& session, const Request& request, RoomOptions finalOptions) {
     assert(!isCreated());
     Hashtable properties = withArrivalProperties({}, request);
+    const std::size_t roomBytes = bytesFor(finalOptions.properties);
+    requireMemory(session.address,
+                  memory.growthFor(site.ledger, session.address, roomBytes) + footprintOf(properties));
     options = std::move(finalOptions);
+    memory.become(&site.ledger, session.address, roomBytes);
     takeNewSeat(session, request, std::move(properties));
 }
 
 void Room::join(Session& session, const Request& request) {
     if (const auto objection = objectionTo(session.identity, session.address, {})) throw Refusal(*objection);
     Hashtable properties = withArrivalProperties({}, request);
+    requireMemory(session.address, footprintOf(properties));
     // Who joins afresh has given up the game of an earlier seat, and the others must hear that.
     if (const auto earlier = seatOf(session.identity); earlier != actors.end()) {
         dismissOldConnection(*earlier);
@@ -223,9 +240,14 @@ void Room::rejoin(Session& session, const Request& request) {
     requireSeatOf(session.identity);
     // Whoever still holds a seat has no use for a promise of another.
     const auto promise = std::ranges::find(promises, session.identity, &Promise::player);
-    if (promise != promises.end() && !promise->isKept) endPromise(promise, false);
     Actor& actor = *seatOf(session.identity);
-    actor.properties = withArrivalProperties(actor.properties, request);
+    Hashtable properties = withArrivalProperties(actor.properties, request);
+    const std::size_t bytes = footprintOf(properties);
+    // A return with the properties that the seat has costs nothing, so that no other can refuse it.
+    requireMemory(actor.address, actor.memory.growthFor(site.ledger, actor.address, bytes));
+    if (promise != promises.end() && !promise->isKept) endPromise(promise, false);
+    actor.properties = std::move(properties);
+    actor.memory.resize(bytes);
     dismissOldConnection(actor);
     welcome(actor, session, request);
 }
@@ -237,6 +259,7 @@ void Room::takeNewSeat(Session& session, const Request& request, Hashtable prope
                       .properties = std::move(properties),
                       .address = session.address,
                       .seatedAt = request.now});
+    actors.back().memory.become(&site.ledger, session.address, footprintOf(actors.back().properties));
     welcome(actors.back(), session, request);
 }
 
@@ -305,8 +328,15 @@ void Room::setProperties(Session& session, const Request& request) {
 
     Hashtable& properties = target == 0 ? options.properties : sender.properties;
     require(hasValues(properties, expected), ErrorCode::ConditionFailed, "a property is not as expected");
-    properties = target == 0 ? changedRoomProperties(properties, changes)
-                             : changedPlayerProperties(properties, changes);
+    Hashtable changed = target == 0 ? changedRoomProperties(properties, changes)
+                                    : changedPlayerProperties(properties, changes);
+    // The room's properties count against whoever set them last, a seat's against the seat's address.
+    const SourceAddress& payer = target == 0 ? session.address : sender.address;
+    MemoryHolding& holding = target == 0 ? memory : sender.memory;
+    const std::size_t bytes = target == 0 ? bytesFor(changed) : footprintOf(changed);
+    requireMemory(payer, holding.growthFor(site.ledger, payer, bytes));
+    properties = std::move(changed);
+    holding.become(&site.ledger, payer, bytes);
 
     session.answer(request);
     if (!tellsOthers) return;

@@ -31,7 +31,8 @@ struct Actor {
     // Where the seat was taken from, which it counts against whoever comes back to it.
     SourceAddress address{};
     Time seatedAt{};
-    bool hasLeft = false;  // Once, whether for good or for a while.
+    bool hasLeft = false;    // Once, whether for good or for a while.
+    MemoryHolding memory{};  // Of its properties, for its address.
 };
 
 // Who asked for a seat on the master, and for which companions, until when. Once the player has come,
@@ -51,6 +52,10 @@ public:
     // A seat left sooner than this after it was taken was not used, and costs its address more.
     static constexpr std::chrono::seconds kTimeToUseASeat{10};
 
+    // What a room with these properties takes of the server's memory, its seats aside: itself, its place in
+    // the realm's tables, and its listing in the lobby, which is also kept as a change until it is sent.
+    static std::size_t bytesFor(const Hashtable& properties);
+
     Room(Site& site, JString name, std::uint64_t serial, LobbyId lobby, JString creator,
          JString creatorAddress, RoomOptions options)
         : name(std::move(name)),
@@ -59,7 +64,9 @@ public:
           creator(std::move(creator)),
           creatorAddress(std::move(creatorAddress)),
           site(site),
-          options(std::move(options)) {}
+          options(std::move(options)) {
+        memory.become(&site.ledger, this->creatorAddress, bytesFor(this->options.properties));
+    }
     Room(Room&&) = default;
     Room(const Room&) = delete;
     Room& operator=(const Room&) = delete;
@@ -128,6 +135,8 @@ private:
     // How many of this room's seats an address that did not make it may hold: never all that others left.
     int strangersShare() const;
     void takeNewSeat(Session& session, const Request& request, Hashtable properties);
+    // Throws Refusal unless `address` may hold so many bytes more of the server's memory.
+    void requireMemory(const SourceAddress& address, std::size_t bytes) const;
     void welcome(Actor& actor, Session& session, const Request& request);
     // The newcomer's promise, and its place among another's companions, are kept; true when it had a
     // promise of its own, which its seat takes over.
@@ -143,6 +152,8 @@ private:
 
     Site& site;
     RoomOptions options;
+    // Of the room and its properties, for the address that last set them.
+    MemoryHolding memory;
     // By rising number, so the first is the master client, also while it is inactive: the clients agree.
     std::vector<Actor> actors;
     std::vector<Promise> promises;

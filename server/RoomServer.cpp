@@ -155,6 +155,7 @@ struct RoomServer::Impl {
         listenOnThreePorts();
         service =
             std::make_unique<Service>(settings, namePort + kMasterPortOffset, namePort + kGamePortOffset);
+        service->countUnsent(unread);
         tick();
         thread = std::thread([this] { io.run(); });
     }

@@ -28,6 +28,8 @@ public:
     void close(Session& session, Time now);
 
     void tick(Time now);
+    // What waits unsent counts against the server's memory; `unsent` lasts as long as requests come in.
+    void countUnsent(const UnreadOutput& unsent) { site.ledger.countUnsent(unsent); }
 
 private:
     bool charge(Session& session, double cost, Time now) const;

@@ -42,6 +42,9 @@ struct Settings {
 
     int maxPlayers = 20'000;
     int maxRooms = 50'000;
+    // What the server may hold for rooms and players in all: properties, seats, players' connections and
+    // the output that waits for them.
+    std::size_t maxMemory = std::size_t{1'024} << 20;
     AddressLimits perAddress{};
     // What the clients of one address may be owed and not have read, all their connections together: as much
     // as four connections that each fill their own bound, so that a household's players can each be sent a

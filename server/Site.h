@@ -10,7 +10,7 @@ namespace RoomService::Server {
 
 struct Site {
     Settings settings;
-    AddressLedger ledger{settings.perAddress};
+    AddressLedger ledger{settings.perAddress, settings.maxMemory};
     CostMeter cost{};  // Of the request in hand.
     int masterPort = 0;
     int gamePort = 0;

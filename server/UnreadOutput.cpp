@@ -33,6 +33,7 @@ void UnreadOutput::update(Backlog& backlog, std::size_t bytes, Time now) {
     if (backlog.share == nullptr) return;
     if (backlog.bytes + backlog.sharedBytes == 0) backlog.behindSince = now;
     backlog.share->bytes += bytes - backlog.bytes;
+    owedInAll += bytes - backlog.bytes;
     backlog.bytes = bytes;
 }
 
@@ -53,7 +54,9 @@ void UnreadOutput::share(Backlog& backlog, const std::string& frame, bool held, 
 
 void UnreadOutput::holdShared(Share& share, const std::string& frame) {
     Share::Held& held = share.frames[&frame];
-    if (held.times++ == 0) share.bytes += held.bytes = frame.size();
+    if (held.times++ > 0) return;
+    share.bytes += held.bytes = frame.size();
+    owedInAll += held.bytes;
 }
 
 // Without looking at the frame, which may have been let go already.
@@ -62,6 +65,7 @@ void UnreadOutput::releaseShared(Share& share, const std::string* frame, int tim
     held->second.times -= times;
     if (held->second.times > 0) return;
     share.bytes -= held->second.bytes;
+    owedInAll -= held->second.bytes;
     share.frames.erase(held);
 }
 
@@ -80,9 +84,15 @@ void UnreadOutput::enforce(const Backlog& grown, Time now) {
     for (Backlog* backlog : furthestBehind) backlog->cutOff();
 }
 
+std::size_t UnreadOutput::owedTo(const SourceAddress& source) const {
+    const auto found = shares.find(source);
+    return found == shares.end() ? 0 : found->second.bytes;
+}
+
 void UnreadOutput::remove(Backlog& backlog) {
     Share& share = *backlog.share;
     share.bytes -= backlog.bytes;
+    owedInAll -= backlog.bytes;
     for (const auto& [frame, times] : backlog.shared) releaseShared(share, frame, times);
     share.backlogs.erase(&backlog);
     backlog.share = nullptr;

@@ -44,6 +44,9 @@ public:
     void update(Backlog& backlog, std::size_t bytes, Time now);
     // A frame shared with other connections, held by the backlog once more (`held`) or once less.
     void share(Backlog& backlog, const std::string& frame, bool held, Time now);
+    // What all addresses are owed (a frame sent alike counted once for each), and what one is.
+    std::size_t owed() const { return owedInAll; }
+    std::size_t owedTo(const SourceAddress& source) const;
     // After `grown` has grown: cuts off the connections of its address that are furthest behind, until the
     // address is owed no more than the bound.
     void enforce(const Backlog& grown, Time now);
@@ -61,12 +64,13 @@ private:
         std::unordered_map<const std::string*, Held> frames;
     };
 
-    static void holdShared(Share& share, const std::string& frame);
-    static void releaseShared(Share& share, const std::string* frame, int times);
+    void holdShared(Share& share, const std::string& frame);
+    void releaseShared(Share& share, const std::string* frame, int times);
     void remove(Backlog& backlog);
     void forgetIfEmpty(const Share& share);
 
     const std::size_t bound;
+    std::size_t owedInAll = 0;
     std::unordered_map<SourceAddress, Share> shares;
 };
 

@@ -5,16 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "bench/attack/Household.h"
 #include "tests/server/Attackers.h"
@@ -101,19 +100,6 @@ void handedRooms() {
                     (server.program().residentBytes() - before) >> 20, loginMs(server.address())));
 }
 
-// What the process has spent of the processor, from /proc.
-double processorSeconds(pid_t process) {
-    std::ifstream stat(fmt::format("/proc/{}/stat", process));
-    std::string field;
-    // Past the name, which may hold spaces, to the user and system times.
-    std::getline(stat, field, ')');
-    for (int i = 0; i < 11; ++i) stat >> field;
-    double user = 0;
-    double system = 0;
-    stat >> user >> system;
-    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 // Four addresses each hold 64 rooms with a listing of 1.9 KB, beside 70 lobby members that read all they are
 // sent and a household of 30 that read 100 KB a second each; `flipping` of them flip every listing 10 times a
 // second for 20 s.
@@ -136,14 +122,14 @@ void flippedListings(int flipping) {
     const double idle = loginMs(server.address());
 
     const std::int64_t sentBefore = audience.bytesToTheFirstAndTheLast().first;
-    const double processorBefore = processorSeconds(server.program().id());
+    const double processorBefore = server.program().cpuSeconds();
     const Clock::time_point began = Clock::now();
     auto flipper = flippers.begin();
     for (int i = 0; i < flipping; ++i) (flipper++)->flip();
     const double during = loginMs(server.address());
     std::this_thread::sleep_until(began + kLength);
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-    const double processor = (processorSeconds(server.program().id()) - processorBefore) / seconds;
+    const double processor = (server.program().cpuSeconds() - processorBefore) / seconds;
     const double sent =
         static_cast<double>(audience.bytesToTheFirstAndTheLast().first - sentBefore) / seconds;
     int flips = 0;
@@ -155,6 +141,73 @@ void flippedListings(int flipping) {
             "{} of the 30 cut off; the server at {:.0f} % of a core; a login: {:.0f} ms, against {:.0f} "
             "ms idle",
             audience.cutOff(), processor * 100, during, idle));
+}
+
+// A server with 2,000 empty rooms listed in its default lobby, and one request after another that walks
+// them or names many, asked by 12 sessions of the attacker's address as fast as its budget lets them: how
+// much of a core the server spends on it.
+void walks() {
+    constexpr int kRooms = 2'000;
+    ServerProcess server;
+    if (listEmptyRooms(server.address(), kRooms) != kRooms)
+        return row("walks", "the rooms were not made", "");
+    const JVector<JString> names = longNames(512);
+    std::string comparisons;
+    for (int i = 0; i < 15; ++i) comparisons += "C0 = 1 AND ";
+    const std::vector<std::pair<std::string, Transport::OperationRequest>> requests{
+        {"random joins naming 48 companions of 128 characters, for whom no room of five has space",
+         {Op::JoinRandomRoom, {{P::ExpectedUsers, JVector<JString>(names.begin(), names.begin() + 48)}}}},
+        {"random joins with a filter that no room passes",
+         {Op::JoinRandomRoom, {{P::LobbyFilter, "C0 = 2"}}}},
+        {"random joins with a filter of 16 comparisons, the last of which no room passes",
+         {Op::JoinRandomRoom, {{P::LobbyFilter, comparisons + "C0 = 2"}}}},
+        {"friends sought by 512 ids of 128 characters, none of them online",
+         {Op::FindFriends, {{P::FriendIds, names}}}},
+        {"statistics asked of 512 lobbies of 128 characters, none of them in use",
+         {Op::LobbyStats, {{P::LobbyName, names}, {P::LobbyType, JVector<Byte>(names.size())}}}},
+        {"the lobby of the 2,000 rooms joined again and again", {Op::JoinLobby, {}}},
+    };
+    for (const auto& [what, request] : requests) {
+        const Asker asker(server.address(), 12, request);
+        if (!eventually([&] { return asker.isUnderWay(); }, [] {})) return row(what, "never under way", "");
+        const double cpuBefore = server.program().cpuSeconds();
+        const int answersBefore = asker.gains();
+        const Clock::time_point began = Clock::now();
+        std::this_thread::sleep_for(kLengthOfAnAttack);
+        const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+        row("12 sessions ask " + what,
+            fmt::format("{:.0f} answers a second", (asker.gains() - answersBefore) / seconds),
+            fmt::format("the server at {:.0f} % of a core",
+                        100 * (server.program().cpuSeconds() - cpuBefore) / seconds));
+    }
+}
+
+// Forty addresses, each holding all that one address may: 64 rooms and 128 inactive seats, all with 64 KB of
+// properties, on a server bound to 512 MB.
+void hoards() {
+    constexpr int kAddresses = 40;
+    ServerProcess server({"--max-memory", "512"});
+    const std::int64_t before = server.program().residentBytes();
+    std::mutex mutex;
+    int rooms = 0;
+    int seats = 0;
+    int refusals = 0;
+    std::vector<std::thread> hoarders;
+    for (int host = 2; host < 2 + kAddresses; ++host) {
+        hoarders.emplace_back([&, host] {
+            const Hoard hoard(fmt::format("127.0.0.{}", host).c_str(), server.address());
+            const std::lock_guard lock(mutex);
+            rooms += hoard.rooms;
+            seats += hoard.seats;
+            refusals += static_cast<int>(hoard.refusals.size());
+        });
+    }
+    for (std::thread& hoarder : hoarders) hoarder.join();
+    row("40 addresses each make 64 rooms and leave 128 inactive seats, all with 64 KB of properties, on a "
+        "server with `--max-memory 512`",
+        fmt::format("{} rooms and {} inactive seats; {} refusals", rooms, seats, refusals),
+        fmt::format("server memory +{} MB; a login: {:.0f} ms",
+                    (server.program().residentBytes() - before) >> 20, loginMs(server.address())));
 }
 
 }  // namespace
@@ -180,6 +233,8 @@ int main() {
                 });
         }
         handedRooms();
+        hoards();
+        walks();
         measureBeside(
             "48 sessions in a room of 48 raise 127 KB events, each within its own budget",
             [](const std::string& server) { return std::make_unique<Relay>(server); },
@@ -187,11 +242,8 @@ int main() {
                 return fmt::format("{} events relayed to its 47 other seats in 10 s, and {} refused",
                                    attack.gains() / 47, attack.refusals());
             });
-<<<<<<< HEAD
-        householdRows(row);
-=======
         for (const int flipping : {1, 4}) flippedListings(flipping);
->>>>>>> lobby29
+        householdRows(row);
     } catch (const std::exception& error) {
         fmt::print(stderr, "zelvane-bench-attack: {}\n", error.what());
         return 1;

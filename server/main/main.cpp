@@ -16,7 +16,7 @@ using namespace RoomService;
 
 constexpr std::size_t kMegabyte = 1 << 20;
 // A terabyte, far beyond any machine's memory and far from overflowing a count of bytes.
-constexpr std::size_t kMostUnreadMegabytes = 1 << 20;
+constexpr std::size_t kMostMegabytes = 1 << 20;
 
 std::filesystem::path defaultDataDir() {
     const auto folderIn = [](const char* variable) {
@@ -50,6 +50,13 @@ void describeOptions(CLI::App& app, Server::Settings& settings) {
     app.add_option("--max-players", settings.maxPlayers, "How many players may be connected")
         ->type_name("N")
         ->capture_default_str();
+    app.add_option_function<std::size_t>(
+           "--max-memory", [&settings](std::size_t megabytes) { settings.maxMemory = megabytes * kMegabyte; },
+           "Megabytes that the server may hold for rooms and players: properties, seats, connections and "
+           "output that waits for them; the last quarter goes to addresses that hold little")
+        ->check(CLI::Range(std::size_t{1}, kMostMegabytes))
+        ->type_name("MB")
+        ->default_str(std::to_string(settings.maxMemory / kMegabyte));
 
     Server::AddressLimits& each = settings.perAddress;
     const auto perAddress = [&](const char* name, int& value, const char* what) {
@@ -81,7 +88,7 @@ void describeOptions(CLI::App& app, Server::Settings& settings) {
            "--unread-per-address",
            [&settings](std::size_t megabytes) { settings.unreadPerAddress = megabytes * kMegabyte; },
            "Megabytes that its connections together may be sent and not read")
-        ->check(CLI::Range(std::size_t{1}, kMostUnreadMegabytes))
+        ->check(CLI::Range(std::size_t{1}, kMostMegabytes))
         ->type_name("MB")
         ->default_str(std::to_string(settings.unreadPerAddress / kMegabyte))
         ->group("From one address");

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <list>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -13,6 +16,7 @@
 #include <sys/resource.h>
 
 #include "server/Request.h"
+#include "tests/server/Attackers.h"
 #include "tests/server/RawSocket.h"
 #include "tests/server/Visitor.h"
 #include "tests/support/ServerProcess.h"
@@ -92,6 +96,37 @@ TEST(AddressShare, SessionsOfOneAddressThatDoNotReadAddLittleToTheServerWhileIts
     }
     EXPECT_THAT(reader.statuses, testing::IsEmpty());
     EXPECT_TRUE(twoHonestPlayersMeetByName(server.address()));
+}
+
+// Forty addresses that each hold all that one address may, rooms and inactive seats with the heaviest
+// properties, would take some 1.2 GB; the server keeps what it holds for them within its bound, and the last
+// of it for the honest.
+TEST(AddressShare, ManyAddressesThatEachHoldAllTheyMayStayWithinTheServersMemoryAndAnHonestPlayerGetsIn) {
+    constexpr int kAddresses = 40;
+    const ServerProcess server({"--max-memory", "512"});
+    const std::int64_t before = server.program().residentBytes();
+    std::mutex mutex;
+    std::multiset<int> refusals;
+    std::vector<std::thread> hoarders;
+    for (int host = 2; host < 2 + kAddresses; ++host) {
+        hoarders.emplace_back([&, host] {
+            const Hoard hoard(fmt::format("127.0.0.{}", host).c_str(), server.address());
+            const std::lock_guard lock(mutex);
+            refusals.insert(hoard.refusals.begin(), hoard.refusals.end());
+        });
+    }
+    for (std::thread& hoarder : hoarders) hoarder.join();
+
+    if (kResidentSizeTellsWhatIsHeld) {
+        EXPECT_LT(server.program().residentBytes() - before, 600 * kMegabyte);
+    }
+    // Each with the code of the bound that it would have passed otherwise.
+    EXPECT_THAT(refusals, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(refusals, testing::Each(testing::AnyOf(ErrorCode::TooLarge, ErrorCode::TooManyRooms,
+                                                       ErrorCode::TooManySeats, ErrorCode::ServerFull)));
+    Visitor honest(kHonestAddress);
+    ASSERT_EQ(honest.logIn(server.address()), ErrorCode::Ok);
+    EXPECT_EQ(honest.holdRoom(), ErrorCode::Ok);
 }
 
 // A host lets one address hold 5,000 connections, on a server that can hold about 1,000. The last quarter of

@@ -12,7 +12,11 @@
 #include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include <fmt/core.h>
+
+#include "server/Room.h"
 #include "tests/server/Visitor.h"
 
 namespace RoomService::Server {
@@ -87,6 +91,71 @@ public:
 private:
     const std::string nameServer;
     std::list<Visitor> heirs;
+};
+
+// Properties of nearly 64 KB, the bound, in the shape that takes the most memory for its weight: a table of
+// small entries, each of which the server keeps in a place of its own.
+inline Hashtable heaviestProperties() {
+    constexpr int kEntries = 1'980;
+    Hashtable bulk;
+    for (int i = 0; i < kEntries; ++i) bulk.append(i, Byte{0});
+    return {{"bulk", std::move(bulk)}};
+}
+
+// What one address holds of the server at most: its 64 rooms and 128 inactive seats, all with the heaviest
+// properties. Its players first make a room each and sit in it, then as many others come to a seat in each;
+// every seat is left as inactive once it has been kept long enough not to count as wasted.
+struct Hoard {
+    Hoard(const char* source, const std::string& nameServer) {
+        const Hashtable heavy = heaviestProperties();
+        std::vector<JString> rooms;
+        {
+            std::list<Visitor> makers;
+            for (int i = 0; i < 64; ++i) {
+                const JString name = fmt::format("{}-{}", source, i);
+                Visitor& maker = makers.emplace_back(source);
+                Dictionary options{{ParameterCode::RoomName, name},
+                                   {ParameterCode::RoomProperties, heavy},
+                                   {ParameterCode::PlayerProperties, heavy},
+                                   {ParameterCode::PlayerTtl, 600'000},
+                                   {ParameterCode::EmptyRoomTtl, 600'000}};
+                const int loggedIn = maker.logIn(nameServer);
+                const int made = loggedIn == ErrorCode::Ok ? maker.holdRoom(options) : loggedIn;
+                if (made != ErrorCode::Ok) refusals.push_back(made);
+                if (made == ErrorCode::Ok) rooms.push_back(name);
+            }
+            keepSeats(makers);
+        }
+        std::list<Visitor> heirs;
+        for (const JString& room : rooms) {
+            Visitor& heir = heirs.emplace_back(source);
+            const int loggedIn = heir.logIn(nameServer);
+            const int taken = loggedIn == ErrorCode::Ok
+                                  ? takeSeat(heir, room, {{ParameterCode::PlayerProperties, heavy}})
+                                  : loggedIn;
+            if (taken != ErrorCode::Ok) refusals.push_back(taken);
+        }
+        keepSeats(heirs);
+        this->rooms = static_cast<int>(rooms.size());
+    }
+
+    int rooms = 0;
+    int seats = 0;              // Inactive.
+    std::vector<int> refusals;  // Their codes.
+
+private:
+    // Until they count as used, and then leaves them as inactive.
+    void keepSeats(std::list<Visitor>& players) {
+        const auto until = std::chrono::steady_clock::now() + Room::kTimeToUseASeat;
+        (void)eventually([&] { return std::chrono::steady_clock::now() >= until; },
+                         [&] {
+                             for (Visitor& player : players) player.peer.service();
+                         });
+        for (Visitor& player : players) {
+            seats += player.ask(OperationCode::LeaveRoom, {{ParameterCode::IsInactive, true}}).returnCode ==
+                     ErrorCode::Ok;
+        }
+    }
 };
 
 // Clients of the attacker's address, made and driven on a thread of their own until the attack ends.
@@ -397,6 +466,85 @@ private:
     const char* const source;
     const int pairs;
     std::atomic<int> made = 0;
+};
+
+// Names of 128 characters that differ only at their end, so that each comparison reads them whole.
+inline JVector<JString> longNames(int count) {
+    JVector<JString> names;
+    for (int i = 0; i < count; ++i) names.push_back(fmt::format("{}{:04}", std::string(124, 'x'), i));
+    return names;
+}
+
+// Empty rooms of five in the default lobby, listed with "C0" = 1, as many as `count`: each address from
+// 127.0.0.10 on makes 50 and leaves them so, and they last as long as an empty room may. How many were made.
+inline int listEmptyRooms(const std::string& nameServer, int count) {
+    constexpr int kRoomsPerAddress = 50;
+    std::atomic<int> made = 0;
+    std::vector<std::thread> makers;
+    for (int first = 0; first < count; first += kRoomsPerAddress) {
+        makers.emplace_back([&, first] {
+            const std::string source = fmt::format("127.0.0.{}", 10 + first / kRoomsPerAddress);
+            Visitor maker(source.c_str());
+            if (maker.logIn(nameServer) != ErrorCode::Ok) return;
+            for (int room = first; room < std::min(count, first + kRoomsPerAddress); ++room) {
+                Dictionary options{{ParameterCode::RoomName, JString(fmt::format("empty-{}", room))},
+                                   {ParameterCode::EmptyRoomTtl, 600'000},
+                                   {ParameterCode::RoomProperties,
+                                    Hashtable{{RoomProperty::MaxPlayers, Byte{5}},
+                                              {"C0", 1},
+                                              {RoomProperty::ListedInLobby, JVector<JString>{"C0"}}}}};
+                if (maker.holdRoom(options) != ErrorCode::Ok) return;
+                ++made;
+                if (maker.ask(OperationCode::LeaveRoom).returnCode != ErrorCode::Ok ||
+                    maker.goTo(maker.master) != 0)
+                    return;
+            }
+        });
+    }
+    for (std::thread& maker : makers) maker.join();
+    return made;
+}
+
+// Sessions of one address on the master that ask the same request again and again, each with a few under
+// way, as fast as the server answers them within the address's budget.
+class Asker final : public Attack {
+public:
+    Asker(std::string nameServer, int sessions, Transport::OperationRequest request)
+        : nameServer(std::move(nameServer)), sessionCount(sessions), request(std::move(request)) {
+        begin();
+    }
+    ~Asker() override { stop(); }
+
+private:
+    void run() override {
+        constexpr int kUnderWay = 2;
+        struct Asking {
+            Visitor visitor{kIntrudersAddress};
+            int unanswered = 0;
+        };
+        std::list<Asking> sessions(sessionCount);
+        for (Asking& session : sessions) {
+            if (session.visitor.logIn(nameServer) != ErrorCode::Ok) return;
+        }
+        underWay = true;
+        while (!stopped) {
+            for (Asking& session : sessions) {
+                Visitor& visitor = session.visitor;
+                for (; session.unanswered < kUnderWay; ++session.unanswered) visitor.peer.opCustom(request);
+                visitor.peer.sendOutgoingCommands();
+                visitor.peer.service();
+                session.unanswered -= static_cast<int>(visitor.responses.size());
+                gained += static_cast<int>(visitor.responses.size());
+                visitor.responses.clear();
+                visitor.events.clear();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    const std::string nameServer;
+    const int sessionCount;
+    const Transport::OperationRequest request;
 };
 
 }  // namespace RoomService::Server

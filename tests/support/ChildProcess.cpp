@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -108,6 +109,20 @@ std::int64_t ChildProcess::residentBytes() const {
     std::int64_t residentPages = 0;
     std::ifstream("/proc/" + std::to_string(pid) + "/statm") >> allPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+double ChildProcess::cpuSeconds() const {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The name in parentheses may hold blanks; the state and the fields after it follow its end.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+    std::int64_t user = 0;
+    std::int64_t system = 0;
+    fields >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 std::int64_t ChildProcess::peakResidentBytes() const {

@@ -34,6 +34,8 @@ public:
     std::int64_t residentBytes() const;
     // The most that it has been, since it started.
     std::int64_t peakResidentBytes() const;
+    // The processor time that it has spent, in user and system mode together.
+    double cpuSeconds() const;
 
     void signal(int number);
     // The exit status, or 128 plus the number of the signal that ended it. One that hangs is killed.
