@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
+#include "RoomClient/EventOutbox.h"
 #include "RoomClient/LoadBalancing/Client.h"
 #include "RoomClient/OutputListener.h"
 #include "RoomClient/RoomServiceSettings.h"
@@ -42,7 +44,9 @@ public:
     void opLeaveRoom(bool willComeBack = false);
     // False when there is no last room: none was entered yet, or the last join by name failed.
     bool opRejoinLastRoom();
-    // Without `targets` (actor numbers) the event goes to everybody else in the room.
+    // Without `targets` (actor numbers) the event goes to everybody else in the room. An event that the
+    // server refuses for now goes out again; one that cannot pass costs the connection, after which the
+    // device comes back as after any broken line.
     void sendEvent(std::uint8_t code, const Hashtable& payload, std::uint8_t channel = 0,
                    bool reliable = true, std::span<const int> targets = {});
 
@@ -75,6 +79,8 @@ private:
     void onCustomAuthenticationIntermediateStep(const RoomService::Common::Dictionary& data) override;
     void joinLobbyReturn() override;
     void leaveLobbyReturn() override;
+    void lobbyRefusal(RoomService::OperationCode code, int errorCode, const JString& errorText) override;
+    void raiseEventRefusal(int errorCode, const JString& errorText) override;
     void onRoomListUpdate() override;
     void createRoomReturn(int playerNr, const Hashtable& roomProperties, const Hashtable& playerProperties,
                           int errorCode, const JString& errorText) override;
@@ -97,6 +103,20 @@ private:
     void joinVenueLobby();
     void returnToLobbyAfterRefusal();
 
+    // Asking again (NetworkLogicRetries.cpp).
+    void transmit(EventOutbox::Event event);
+    void sendDueEvents(bool all = false);
+    void askAgainWhenDue();
+    // A refusal that passes with time puts off the request; false for any other.
+    bool putOff(int errorCode, bool isLogin, std::function<bool()> request);
+    bool dial();
+
+    struct PutOff {
+        EventOutbox::Time due;
+        bool isLogin = false;           // The connection waits for it, and is not down meanwhile.
+        std::function<bool()> request;  // False: not yet possible, so asked again the next frame.
+    };
+
     const RoomServiceSettings settings;
     Venue venue;
     std::optional<JString> firstUserId;
@@ -104,5 +124,9 @@ private:
     int localPlayerNr = 0;
     RoomService::Common::Logger logger;
     StateAccessor stateAccessor;
+    EventOutbox outbox;
+    std::optional<PutOff> putOffRequest;  // A login or a lobby request, asked again when it is due.
+    int refusalsInARow = 0;
+    bool owesDisconnection = false;
     OutputListener outputListener;
 };

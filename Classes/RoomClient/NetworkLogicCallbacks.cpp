@@ -24,6 +24,8 @@ void NetworkLogic::debugReturn(DebugLevel, const JString& text) {
 void NetworkLogic::connectionErrorReturn(int errorCode) {
     trace(__func__, DebugLevel::Errors);
     outputListener.writeLine("received connection error {}", errorCode);
+    outbox.clear();
+    putOffRequest.reset();
     stateAccessor.setState(State::Disconnected);
 }
 
@@ -44,7 +46,10 @@ void NetworkLogic::serverErrorReturn(int errorCode) {
 
 void NetworkLogic::connectReturn(int errorCode, const JString& errorText, const JString&) {
     traceOutcome(__func__, errorCode, errorText);
+    // A busy or full server is asked again while the game goes on waiting for the connection.
+    if (errorCode != 0 && putOff(errorCode, true, [this] { return dial(); })) return;
     if (errorCode != 0) return stateAccessor.setState(State::Disconnecting);
+    refusalsInARow = 0;
     outputListener.writeLine("connected");
     stateAccessor.setState(State::Connected);
 }
@@ -56,6 +61,10 @@ void NetworkLogic::connectReturn(int errorCode, const JString& errorText, const 
 
 void NetworkLogic::disconnectReturn() {
     trace(__func__);
+    outbox.clear();
+    if (putOffRequest && putOffRequest->isLogin)
+        return;  // Still connecting, as far as the game is concerned.
+    putOffRequest.reset();
     stateAccessor.setState(State::Disconnected);
     outputListener.writeLine("disconnected");
 }
@@ -77,6 +86,7 @@ void NetworkLogic::onCustomAuthenticationIntermediateStep(const RoomService::Com
 void NetworkLogic::joinLobbyReturn() {
     trace(__func__);
     outputListener.writeLine("joined lobby");
+    refusalsInARow = 0;
     stateAccessor.setState(State::InLobby);
 }
 
@@ -164,6 +174,7 @@ void NetworkLogic::leaveRoomReturn(int errorCode, const JString& errorText) {
         outputListener.writeLine("opLeaveRoom() failed: {}", errorText);
         return stateAccessor.setState(State::Disconnecting);
     }
+    outbox.clear();
     stateAccessor.setState(State::LeftRoom);
     outputListener.writeLine("room has been successfully left");
     joinVenueLobby();
@@ -195,6 +206,12 @@ void NetworkLogic::onRoomPropertiesChange(const Hashtable& changes) {
 
 void NetworkLogic::customEventAction(int playerNr, std::uint8_t code, const Object& content) {
     trace(__func__, DebugLevel::All);
+    if (playerNr == client.getLocalPlayer().getNumber()) {
+        // The receipt of an own event, which the game has no use for.
+        if (!outbox.confirm(code))
+            logger.log(DebugLevel::Warnings, "an own event {} came back unasked", code);
+        return;
+    }
     outputListener.writeLine("r ");
     stateAccessor.dispatchReceiveEvent(playerNr, code, content);
 }

@@ -39,6 +39,11 @@ public:
     virtual void leaveRoomReturn(int errorCode, const JString& errorText) = 0;
     virtual void joinLobbyReturn() = 0;
     virtual void leaveLobbyReturn() = 0;
+    // A lobby request that the master refused; the client stays where it was. `code` is JoinLobby or
+    // LeaveLobby.
+    virtual void lobbyRefusal(OperationCode /*code*/, int /*errorCode*/, const JString& /*errorText*/) {}
+    // The server answers a raised event only when it refuses it, and answers in the order of the requests.
+    virtual void raiseEventRefusal(int /*errorCode*/, const JString& /*errorText*/) {}
 
     virtual void onFindFriendsResponse() {}
     virtual void onLobbyStatsResponse(const JVector<LobbyStatsResponse>& /*stats*/) {}
