@@ -1,52 +1,47 @@
 #include "RoomClient/EventOutbox.h"
 
+#include <utility>
+
 #include "RoomClient/Refusals.h"
 
-bool EventOutbox::confirm(std::uint8_t code) {
-    if (inFlight.empty() || inFlight.front().code != code) return false;
-    inFlight.pop_front();
-    if (inFlight.empty()) awaitsReceipt = false;
-    return true;
+void EventOutbox::sent(Event event) {
+    last = std::move(event);
+    ++lastTag;
 }
 
-EventOutbox::Verdict EventOutbox::refuse(int errorCode, bool isInRoom, Time now) {
-    if (inFlight.empty()) return Verdict::Forget;  // Raised in a room that the device has left since.
-    Event refused = std::move(inFlight.front());
-    inFlight.pop_front();
-    awaitsReceipt = false;
-    if (!isInRoom) {
-        clear();
-        return Verdict::Forget;
-    }
-    ++refused.refusals;
-    if (!Refusals::passes(errorCode) || refused.refusals >= kMostRefusals || !inFlight.empty()) {
+EventOutbox::Verdict EventOutbox::refuse(int errorCode, int tag, Time now) {
+    if (tag != 0 && tag <= forgottenTags) return Verdict::Forget;
+    const bool isLast = tag != 0 && tag == lastTag && last.has_value();
+    if (!isLast || !Refusals::passes(errorCode) || last->refusals + 1 >= kMostRefusals) {
         clear();
         return Verdict::Recover;
     }
+    Event refused = *std::exchange(last, std::nullopt);
+    ++refused.refusals;
     retryDue = now + Refusals::pauseBefore(refused.refusals);
     held.push_front(std::move(refused));
     return Verdict::Wait;
 }
 
-std::vector<EventOutbox::Event> EventOutbox::due(Time now, bool all) {
+std::optional<EventOutbox::Event> EventOutbox::retry(Time now) {
+    if (held.empty() || held.front().refusals == 0 || checksOut > 0 || now < retryDue) return std::nullopt;
+    ++checksOut;
+    Event event = std::move(held.front());
+    held.pop_front();
+    return event;
+}
+
+std::vector<EventOutbox::Event> EventOutbox::due(bool all) {
     std::vector<Event> events;
-    if (!all && (awaitsReceipt || held.empty())) return events;
-    // What waited behind a refused event goes out once the server has taken that one, so that a second
-    // refusal finds nothing after it.
-    if (!all && held.front().refusals > 0) {
-        if (now < retryDue) return events;
-        awaitsReceipt = true;
-        events.push_back(std::move(held.front()));
-        held.pop_front();
-        return events;
-    }
+    if (held.empty() || (!all && (checksOut > 0 || held.front().refusals > 0))) return events;
     events.assign(std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
     held.clear();
     return events;
 }
 
 void EventOutbox::clear() {
-    inFlight.clear();
+    last.reset();
     held.clear();
-    awaitsReceipt = false;
+    checksOut = 0;
+    forgottenTags = lastTag;
 }

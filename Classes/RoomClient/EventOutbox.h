@@ -1,12 +1,14 @@
 // The game's events between their raising and the server's word on them. The server answers a raised event
-// only to refuse it, so every event is raised to its sender too, and its return is the receipt; receipts and
-// refusals come in the order of the events. A refused event that may still pass goes out again after a
-// pause, ahead of whatever was raised meanwhile, as long as nothing raised after it has left already; else
-// the rival would hear the two the wrong way round, and the device recovers as after a broken line.
+// only to refuse it, and its refusal carries back the tag that the event went out with. A refused event that
+// may still pass goes out again after a pause, ahead of whatever was raised meanwhile, as long as nothing
+// raised after it has left already; else the rival would hear the two the wrong way round, and the device
+// recovers as after a broken line. So only the last event to leave is kept.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "transport/NetworkClock.h"
@@ -28,32 +30,38 @@ public:
     enum class Verdict {
         Wait,     // It goes out again when `due` says so.
         Recover,  // It cannot pass, or not in its place: only the rival's account can mend the game.
-        Forget,   // The device is no longer in the room that it was meant for.
+        Forget,   // It was raised in a room that the device has left since.
     };
 
     // Refused this many times, an event is given up for the rival's account.
-    static constexpr int kMostRefusals = 4;
+    static constexpr int kMostRefusals = 5;
 
     // False while a refused event waits, or its second try is on the way: what is raised meanwhile must
     // wait behind it.
-    bool isOpen() const { return held.empty() && !awaitsReceipt; }
+    bool isOpen() const { return held.empty() && checksOut == 0; }
     void hold(Event event) { held.push_back(std::move(event)); }
-    void sent(Event event) { inFlight.push_back(std::move(event)); }
+    // The tag to raise the next event with.
+    int nextTag() const { return lastTag + 1; }
+    void sent(Event event);
 
-    // The device heard its own event back. False when it raised none of that code next.
-    bool confirm(std::uint8_t code);
-    Verdict refuse(int errorCode, bool isInRoom, Time now);
+    // `tag` is the refused event's; 0 when the server told none.
+    Verdict refuse(int errorCode, int tag, Time now);
 
-    // What is to go out now, in order: a refused event once its pause is over, and what was held behind it
-    // once the server has taken it; everything, with `all`.
-    std::vector<Event> due(Time now, bool all = false);
+    // A refused event once its pause is over. It goes out alone, followed by a request that the server
+    // always answers, its check.
+    std::optional<Event> retry(Time now);
+    // What was held behind a refused event, once the server has taken that one; everything, with `all`.
+    std::vector<Event> due(bool all = false);
+    // Answered, a check tells that the server has taken the try before it, or refused it already.
+    void checked() { checksOut = std::max(checksOut - 1, 0); }
+    // Whatever was raised until now belongs to a room that is left.
     void clear();
 
-    std::size_t unconfirmed() const { return inFlight.size(); }
-
 private:
-    std::deque<Event> inFlight;
+    std::optional<Event> last;
+    int lastTag = 0;
+    int forgottenTags = 0;  // Those up to this one.
     std::deque<Event> held;
     Time retryDue{};
-    bool awaitsReceipt = false;  // The second try of a refused event is on the way.
+    int checksOut = 0;
 };

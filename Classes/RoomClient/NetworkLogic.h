@@ -80,7 +80,8 @@ private:
     void joinLobbyReturn() override;
     void leaveLobbyReturn() override;
     void lobbyRefusal(RoomService::OperationCode code, int errorCode, const JString& errorText) override;
-    void raiseEventRefusal(int errorCode, const JString& errorText) override;
+    void raiseEventRefusal(int errorCode, const JString& errorText, int tag) override;
+    void changeGroupsReturn(int errorCode) override;
     void onRoomListUpdate() override;
     void createRoomReturn(int playerNr, const Hashtable& roomProperties, const Hashtable& playerProperties,
                           int errorCode, const JString& errorText) override;

@@ -206,12 +206,6 @@ void NetworkLogic::onRoomPropertiesChange(const Hashtable& changes) {
 
 void NetworkLogic::customEventAction(int playerNr, std::uint8_t code, const Object& content) {
     trace(__func__, DebugLevel::All);
-    if (playerNr == client.getLocalPlayer().getNumber()) {
-        // The receipt of an own event, which the game has no use for.
-        if (!outbox.confirm(code))
-            logger.log(DebugLevel::Warnings, "an own event {} came back unasked", code);
-        return;
-    }
     outputListener.writeLine("r ");
     stateAccessor.dispatchReceiveEvent(playerNr, code, content);
 }

@@ -1,5 +1,4 @@
 // What the room service refused for now, asked again after a pause: the game's events, logins and lobbies.
-#include <algorithm>
 #include <utility>
 
 #include "RoomClient/NetworkLogic.h"
@@ -12,28 +11,34 @@ using RoomService::Common::NetworkClock;
 
 }  // namespace
 
-// Raised to its sender too, so that its return tells that the server took it.
 void NetworkLogic::transmit(EventOutbox::Event event) {
     lb::RaiseEventOptions options(event.channel);
-    std::vector<int> receivers = event.targets;
-    if (receivers.empty()) {
-        options.setReceiverGroup(RoomService::ReceiverGroup::All);
-    } else {
-        const int self = client.getLocalPlayer().getNumber();
-        if (std::ranges::find(receivers, self) == receivers.end()) receivers.push_back(self);
-        options.setTargetPlayers(receivers.data())
-            .setNumTargetPlayers(static_cast<std::int16_t>(receivers.size()));
+    options.setTag(outbox.nextTag());
+    if (!event.targets.empty()) {
+        options.setTargetPlayers(event.targets.data())
+            .setNumTargetPlayers(static_cast<std::int16_t>(event.targets.size()));
     }
     client.getPeer().opRaiseEvent(event.reliable, event.payload, event.code, options);
     outbox.sent(std::move(event));
 }
 
 void NetworkLogic::sendDueEvents(bool all) {
-    for (EventOutbox::Event& event : outbox.due(NetworkClock::now(), all)) transmit(std::move(event));
+    if (std::optional<EventOutbox::Event> retry = all ? std::nullopt : outbox.retry(NetworkClock::now())) {
+        transmit(std::move(*retry));
+        // Its check: a change of no groups, which changes nothing and is answered all the same.
+        client.opCustom({RoomService::OperationCode::ChangeGroups, {}});
+        return;
+    }
+    for (EventOutbox::Event& event : outbox.due(all)) transmit(std::move(event));
 }
 
-void NetworkLogic::raiseEventRefusal(int errorCode, const JString& errorText) {
-    switch (outbox.refuse(errorCode, client.getIsInGameRoom(), NetworkClock::now())) {
+void NetworkLogic::changeGroupsReturn(int) {
+    outbox.checked();
+}
+
+void NetworkLogic::raiseEventRefusal(int errorCode, const JString& errorText, int tag) {
+    if (!client.getIsInGameRoom()) return outbox.clear();  // Raised where the device is no longer.
+    switch (outbox.refuse(errorCode, tag, NetworkClock::now())) {
         case EventOutbox::Verdict::Wait:
             return outputListener.writeLine("an event was refused for now ({}), and goes out again",
                                             errorText);

@@ -19,7 +19,7 @@ void Internal::Relabel::onOperationResponse(const Transport::OperationResponse& 
     const StandIn standIn = standIns.front();
     standIns.pop_front();
     ++script.refused;
-    owner.onOperationResponse({standIn.code, standIn.error, response.debugMessage});
+    owner.onOperationResponse({standIn.code, standIn.error, response.debugMessage, response.parameters});
 }
 
 bool RefusingPeer::opCustom(const Transport::OperationRequest& request, bool reliable, Byte channel,
@@ -27,7 +27,11 @@ bool RefusingPeer::opCustom(const Transport::OperationRequest& request, bool rel
     const int error = script.errorFor(request);
     if (error == 0) return Peer::opCustom(request, reliable, channel, encrypt);
     relabel.standIns.push_back({request.code, error});
-    return Peer::opCustom({kUnoffered, {}}, reliable, channel, encrypt);
+    // Its tag, which the refusal carries back.
+    Dictionary standIn;
+    if (request.parameters.contains(ParameterCode::Tag))
+        standIn.put(ParameterCode::Tag, request.parameters[ParameterCode::Tag]);
+    return Peer::opCustom({kUnoffered, std::move(standIn)}, reliable, channel, encrypt);
 }
 
 }  // namespace RoomService::LoadBalancing

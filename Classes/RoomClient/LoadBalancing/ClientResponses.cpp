@@ -40,8 +40,10 @@ void Client::onOperationResponse(const OperationResponse& response) {
         case OperationCode::LeaveRoom: return onLeaveRoomResponse();
         case OperationCode::RaiseEvent:
             if (failed("opRaiseEvent", response))
-                listener.raiseEventRefusal(response.returnCode, response.debugMessage);
+                listener.raiseEventRefusal(response.returnCode, response.debugMessage,
+                                           response.parameters.get<int>(ParameterCode::Tag));
             return;
+        case OperationCode::ChangeGroups: return listener.changeGroupsReturn(response.returnCode);
         default: return;
     }
 }
