@@ -105,7 +105,8 @@ void NetworkLogic::opLeaveRoom(bool willComeBack) {
 bool NetworkLogic::opRejoinLastRoom() {
     outputListener.writeLine("rejoin to room {}, {}", lastRoomName, localPlayerNr);
     if (lastRoomName.empty()) return false;
-    client.opJoinRoom(lastRoomName, localPlayerNr != 0);
+    isReturning = localPlayerNr != 0;
+    client.opJoinRoom(lastRoomName, isReturning);
     return true;
 }
 

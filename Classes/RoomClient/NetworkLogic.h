@@ -128,6 +128,7 @@ private:
     EventOutbox outbox;
     std::optional<PutOff> putOffRequest;  // A login or a lobby request, asked again when it is due.
     int refusalsInARow = 0;
+    bool isReturning = false;  // To a kept seat, by the last join.
     bool owesDisconnection = false;
     OutputListener outputListener;
 };

@@ -1,4 +1,6 @@
 // What the room service tells the game.
+#include <utility>
+
 #include "RoomClient/NetworkLogic.h"
 
 namespace {
@@ -138,12 +140,17 @@ void NetworkLogic::joinRoomReturn(int playerNr, const Hashtable& roomProperties,
                                   const JString& errorText) {
     traceOutcome(__func__, errorCode, errorText);
     returnToLobbyAfterRefusal();
+    // A seat that a busy or full server cannot give back yet is asked for again behind the game's wait.
+    const bool wasReturn = std::exchange(isReturning, false);
+    if (errorCode != 0 && wasReturn && putOff(errorCode, false, [this] { return opRejoinLastRoom(); }))
+        return;
     if (errorCode != 0) {
         lastRoomName.clear();
         localPlayerNr = 0;
         outputListener.writeLine("opJoinRoom() failed: error code {}", errorText);
         stateAccessor.setState(State::Connected, false);
     } else {
+        refusalsInARow = 0;
         rememberRoom(playerNr);
         outputListener.writeLine("NetworkLogic::joinRoomReturn... user id {} has been successfully joined",
                                  client.getUserID());

@@ -138,6 +138,32 @@ TEST_P(RefusedLogin, ALoginOrLobbyRefusedForNowIsAskedForAgainWhileTheConnection
     EXPECT_TRUE(cid.hasHeard("InLobby"));
 }
 
+TEST_F(Refusals, AReturnToAKeptSeatRefusedForNowIsAskedForAgainUntilTheSeatIsBack) {
+    script.errorFor = [&](const RoomService::Transport::OperationRequest& request) {
+        const bool isReturn = request.code == OperationCode::JoinRoom &&
+                              request.parameters.get<Byte>(RoomService::ParameterCode::JoinMode) ==
+                                  static_cast<Byte>(RoomService::JoinMode::Rejoin);
+        return isReturn && script.refused < 2 ? ErrorCode::NotAllowedNow : 0;
+    };
+    Guest& ann = inviteRefused("ann");
+    ann.connect();
+    waitFor(ann, "InLobby");
+    ann.create("room");
+    waitFor(ann, "ann came");
+    Guest& bob = join("bob", "room");
+    EXPECT_TRUE(ann.logic.cutConnection());
+    waitFor(bob, "1 dropped");
+    ann.wantsRejoin = true;
+    ann.heard.clear();
+    bob.heard.clear();
+    ann.connect();
+    waitFor(bob, "ann came");
+    EXPECT_EQ(script.refused, 2);
+    EXPECT_EQ(ann.seats(), "1* 2");
+    EXPECT_TRUE(ann.hasHeard("join returns 0"));
+    EXPECT_FALSE(ann.hasHeard(fmt::format("join returns {}", int{ErrorCode::NotAllowedNow})));
+}
+
 TEST_F(Refusals, GivingUpALoginThatWaitsToBeAskedAgainEndsTheConnection) {
     script.errorFor = [](const RoomService::Transport::OperationRequest& request) {
         return request.code == OperationCode::Authenticate ? ErrorCode::ServerFull : 0;
