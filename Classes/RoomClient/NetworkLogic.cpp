@@ -37,7 +37,12 @@ bool NetworkLogic::connect(const JString& userId) {
     if (!firstUserId) firstUserId = userId;
     if (putOffRequest && putOffRequest->isLogin) return false;  // Connecting already.
     owesDisconnection = false;
-    if (!dial()) return false;
+    // Asked for as the connection that was given up ends, it dials once that is over.
+    if (std::exchange(droppedToComeBack, false)) {
+        putOffRequest = PutOff{RoomService::Common::NetworkClock::now(), true, [this] { return dial(); }};
+    } else if (!dial()) {
+        return false;
+    }
     stateAccessor.setState(State::Connecting);
     return true;
 }

@@ -50,6 +50,10 @@ public:
     void sendEvent(std::uint8_t code, const Hashtable& payload, std::uint8_t channel = 0,
                    bool reliable = true, std::span<const int> targets = {});
 
+    // The connection was given up to mend an event that the server refused: coming back to the room is the
+    // rest of that, and wants no word from the player. Until the next `connect`.
+    bool hasDroppedToComeBack() const { return droppedToComeBack; }
+
     State getState() const { return stateAccessor.getState(); }
     void registerForStateUpdates(NetworkLogicListener* listener) {
         stateAccessor.registerForStateUpdates(listener);
@@ -129,6 +133,7 @@ private:
     std::optional<PutOff> putOffRequest;  // A login or a lobby request, asked again when it is due.
     int refusalsInARow = 0;
     bool isReturning = false;  // To a kept seat, by the last join.
+    bool droppedToComeBack = false;
     bool owesDisconnection = false;
     OutputListener outputListener;
 };

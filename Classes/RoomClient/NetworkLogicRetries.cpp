@@ -47,6 +47,7 @@ void NetworkLogic::raiseEventRefusal(int errorCode, const JString& errorText, in
             // The rival goes on without it. A return makes it tell this device where the game stands.
             logger.log(DebugLevel::Errors, "an event was refused for good ({}: {}); coming back to the room",
                        errorCode, errorText);
+            droppedToComeBack = true;
             return client.disconnect();
     }
 }

@@ -164,6 +164,40 @@ TEST_F(Refusals, AReturnToAKeptSeatRefusedForNowIsAskedForAgainUntilTheSeatIsBac
     EXPECT_FALSE(ann.hasHeard(fmt::format("join returns {}", int{ErrorCode::NotAllowedNow})));
 }
 
+// Given up, an event costs the connection; the way back goes through whatever is refused for now.
+TEST_F(Refusals, ADeviceThatGaveUpAnEventComesBackToItsSeatThroughRefusalsForNow) {
+    bool hasGivenUp = false;
+    script.errorFor = [&](const RoomService::Transport::OperationRequest& request) {
+        if (request.code == OperationCode::RaiseEvent) return int{ErrorCode::NotAllowedNow};
+        const bool isLogin = request.code == OperationCode::GetRegions ||
+                             request.code == OperationCode::Authenticate ||
+                             request.code == OperationCode::AuthenticateOnce;
+        return hasGivenUp && script.refused < EventOutbox::kMostRefusals + 3 &&
+                       (isLogin || request.code == OperationCode::JoinRoom)
+                   ? ErrorCode::NotAllowedNow
+                   : 0;
+    };
+    Guest& ann = inviteRefused("ann");
+    ann.connect();
+    waitFor(ann, "InLobby");
+    ann.create("room");
+    waitFor(ann, "ann came");
+    Guest& bob = join("bob", "room");
+    ann.react = [&](const std::string& line) {
+        if (line != "Disconnected" || hasGivenUp) return;
+        hasGivenUp = ann.logic.hasDroppedToComeBack();
+        ann.wantsRejoin = true;
+        ann.connect();  // At once, as the game does.
+    };
+    ann.logic.sendEvent(kMove, {{Byte{0}, 1}});
+    waitFor(bob, "1 dropped");
+    bob.heard.clear();
+    waitFor(bob, "ann came");
+    EXPECT_TRUE(hasGivenUp);
+    EXPECT_EQ(script.refused, EventOutbox::kMostRefusals + 3);
+    EXPECT_EQ(ann.seats(), "1* 2");
+}
+
 TEST_F(Refusals, GivingUpALoginThatWaitsToBeAskedAgainEndsTheConnection) {
     script.errorFor = [](const RoomService::Transport::OperationRequest& request) {
         return request.code == OperationCode::Authenticate ? ErrorCode::ServerFull : 0;

@@ -1,6 +1,9 @@
 // A game of two devices on 127.0.0.1 while another device of that address spends what the address may ask of
 // the server, which then refuses the address anything for a while.
 
+#include <chrono>
+
+#include "RoomClient/State.h"
 #include "tests/devices/Match.h"
 #include "tests/server/Visitor.h"
 
@@ -18,14 +21,19 @@ protected:
     // A budget that a game hardly touches, and that one session spends in a few requests.
     SpentAddress() : Match({"--address-request-burst", "1000", "--address-requests-per-second", "100"}) {}
 
+    // A request that costs the address about a tenth of its burst; whether it was refused.
+    static bool spend(Visitor& housemate) {
+        const Dictionary bulky{{P::Nickname, JString(100'000, 'x')}};
+        return housemate.ask(RoomService::OperationCode::LobbyStats, bulky).returnCode ==
+               ErrorCode::NotAllowedNow;
+    }
+
     // Until the server refuses the address, and once more: some 2 s before it is let through again.
     static void spendTheBudget(Visitor& housemate) {
-        const Dictionary bulky{{P::Nickname, JString(100'000, 'x')}};
         int refusals = 0;
         for (int asked = 0; refusals < 2; ++asked) {
             ASSERT_LT(asked, 30) << "a budget of 1,000 never ran out";
-            refusals += housemate.ask(RoomService::OperationCode::LobbyStats, bulky).returnCode ==
-                        ErrorCode::NotAllowedNow;
+            refusals += spend(housemate);
         }
     }
 };
@@ -42,6 +50,30 @@ TEST_F(SpentAddress, AMoveThatTheServerRefusesForNowStillReachesTheRivalAndTheBo
     awaitAgreement();
     EXPECT_NE(ann->state().board, before.board);
     play("d9e8 e2e6");
+}
+
+// Twice as fast as the budget comes back, the housemate keeps the address refused for as long as Ann's
+// device tries the move. Then it gives the move up, comes back to the room by itself once the address may
+// ask again, and Bob's account of the game, which never had the move, undoes it there.
+TEST_F(SpentAddress, AMoveRefusedUntilItIsGivenUpIsUndoneByTheRivalsAccountAndCanBePlayedAgain) {
+    begin();
+    Visitor housemate(kHonestAddress);
+    ASSERT_EQ(housemate.logIn(server.address()), ErrorCode::Ok);
+    spendTheBudget(housemate);
+    const DeviceState before = ann->state();
+    tapMove(*ann, "b2e2");
+    auto due = std::chrono::steady_clock::now();
+    await([&] {
+        if (std::chrono::steady_clock::now() >= due) {
+            EXPECT_TRUE(spend(housemate));
+            due += std::chrono::milliseconds(500);
+        }
+        return ann->state().connection != static_cast<int>(State::InRoom);
+    });
+    awaitAgreement();
+    EXPECT_EQ(ann->state().board, before.board);
+    EXPECT_FALSE(ann->state().showsText(ann->text("MESSAGE_RECONNECTION")));
+    play("b2e2 d9e8 e2e6");
 }
 
 }  // namespace
