@@ -28,7 +28,7 @@ public:
     };
 
     enum class Verdict {
-        Wait,     // It goes out again when `due` says so.
+        Wait,     // It goes out again when `retry` gives it.
         Recover,  // It cannot pass, or not in its place: only the rival's account can mend the game.
         Forget,   // It was raised in a room that the device has left since.
     };

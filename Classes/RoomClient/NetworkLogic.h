@@ -46,7 +46,7 @@ public:
     bool opRejoinLastRoom();
     // Without `targets` (actor numbers) the event goes to everybody else in the room. An event that the
     // server refuses for now goes out again; one that cannot pass costs the connection, after which the
-    // device comes back as after any broken line.
+    // device comes back to its seat as after any broken line, though without asking the player.
     void sendEvent(std::uint8_t code, const Hashtable& payload, std::uint8_t channel = 0,
                    bool reliable = true, std::span<const int> targets = {});
 
@@ -130,7 +130,8 @@ private:
     RoomService::Common::Logger logger;
     StateAccessor stateAccessor;
     EventOutbox outbox;
-    std::optional<PutOff> putOffRequest;  // A login or a lobby request, asked again when it is due.
+    // A login, a lobby request or a return to a kept seat, asked again when it is due.
+    std::optional<PutOff> putOffRequest;
     int refusalsInARow = 0;
     bool isReturning = false;  // To a kept seat, by the last join.
     bool droppedToComeBack = false;

@@ -1,4 +1,5 @@
-// What the room service refused for now, asked again after a pause: the game's events, logins and lobbies.
+// What the room service refused for now, asked again after a pause: the game's events, logins, lobbies and
+// returns to a kept seat.
 #include <utility>
 
 #include "RoomClient/NetworkLogic.h"

@@ -1,5 +1,5 @@
 // A game of two devices on 127.0.0.1 while another device of that address spends what the address may ask of
-// the server, which then refuses the address anything for a while.
+// the server, which then refuses the address anything for a while, or makes it wait.
 
 #include <chrono>
 
@@ -28,25 +28,22 @@ protected:
                ErrorCode::NotAllowedNow;
     }
 
-    // Until the server refuses the address, and once more: some 2 s before it is let through again.
-    static void spendTheBudget(Visitor& housemate) {
+    // Some 1,200 of the budget of 1,000, which leaves the address some 2 s in debt. Returns how many of
+    // those requests the server refused.
+    static int spendTheBudget(Visitor& housemate) {
         int refusals = 0;
-        for (int asked = 0; refusals < 2; ++asked) {
-            ASSERT_LT(asked, 30) << "a budget of 1,000 never ran out";
-            refusals += spend(housemate);
-        }
+        for (int asked = 0; asked < 12; ++asked) refusals += spend(housemate);
+        return refusals;
     }
 };
 
-TEST_F(SpentAddress, AMoveThatTheServerRefusesForNowStillReachesTheRivalAndTheBoardsAgree) {
+TEST_F(SpentAddress, AMoveMadeWhileAHousemateHasSpentTheAddressStillReachesTheRivalAndTheBoardsAgree) {
     begin();
     Visitor housemate(kHonestAddress);
     ASSERT_EQ(housemate.logIn(server.address()), ErrorCode::Ok);
     spendTheBudget(housemate);
     const DeviceState before = ann->state();
     tapMove(*ann, "b2e2");
-    // The address is still refused after the move has left.
-    EXPECT_EQ(housemate.ask(RoomService::OperationCode::LobbyStats).returnCode, ErrorCode::NotAllowedNow);
     awaitAgreement();
     EXPECT_NE(ann->state().board, before.board);
     play("d9e8 e2e6");
@@ -59,7 +56,8 @@ TEST_F(SpentAddress, AMoveRefusedUntilItIsGivenUpIsUndoneByTheRivalsAccountAndCa
     begin();
     Visitor housemate(kHonestAddress);
     ASSERT_EQ(housemate.logIn(server.address()), ErrorCode::Ok);
-    spendTheBudget(housemate);
+    if (spendTheBudget(housemate) == 0)
+        GTEST_SKIP() << "this server makes an address wait, and refuses it nothing";
     const DeviceState before = ann->state();
     tapMove(*ann, "b2e2");
     auto due = std::chrono::steady_clock::now();
