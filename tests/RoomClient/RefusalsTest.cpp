@@ -24,6 +24,16 @@ protected:
         return guests.emplace_back(id, own, NetworkLogic::Venue{.lobbyName = Guest::kLobby});
     }
 
+    // Ann, a refused guest, in a room of her own, and Bob, who has joined her there.
+    std::pair<Guest&, Guest&> annAndBob() {
+        Guest& ann = inviteRefused("ann");
+        ann.connect();
+        waitFor(ann, "InLobby");
+        ann.create("room");
+        waitFor(ann, "ann came");
+        return {ann, join("bob", "room")};
+    }
+
     static std::vector<std::string> eventsIn(const std::vector<std::string>& lines) {
         std::vector<std::string> events;
         for (const std::string& line : lines) {
@@ -66,12 +76,7 @@ TEST_P(RefusedEvent, AnEventRefusedReachesTheRoomOnceAndInItsPlaceOrTheSenderCom
                             request.parameters.get<Byte>(RoomService::ParameterCode::EventCode) == kMove;
         return isMove && movesSeen++ < each.refusals ? each.error : 0;
     };
-    Guest& ann = inviteRefused("ann");
-    ann.connect();
-    waitFor(ann, "InLobby");
-    ann.create("room");
-    waitFor(ann, "ann came");
-    Guest& bob = join("bob", "room");
+    auto [ann, bob] = annAndBob();
     bob.heard.clear();
 
     ann.logic.sendEvent(kMove, {{Byte{0}, 1}});
@@ -145,12 +150,7 @@ TEST_F(Refusals, AReturnToAKeptSeatRefusedForNowIsAskedForAgainUntilTheSeatIsBac
                                   static_cast<Byte>(RoomService::JoinMode::Rejoin);
         return isReturn && script.refused < 2 ? ErrorCode::NotAllowedNow : 0;
     };
-    Guest& ann = inviteRefused("ann");
-    ann.connect();
-    waitFor(ann, "InLobby");
-    ann.create("room");
-    waitFor(ann, "ann came");
-    Guest& bob = join("bob", "room");
+    auto [ann, bob] = annAndBob();
     EXPECT_TRUE(ann.logic.cutConnection());
     waitFor(bob, "1 dropped");
     ann.wantsRejoin = true;
@@ -177,12 +177,7 @@ TEST_F(Refusals, ADeviceThatGaveUpAnEventComesBackToItsSeatThroughRefusalsForNow
                    ? ErrorCode::NotAllowedNow
                    : 0;
     };
-    Guest& ann = inviteRefused("ann");
-    ann.connect();
-    waitFor(ann, "InLobby");
-    ann.create("room");
-    waitFor(ann, "ann came");
-    Guest& bob = join("bob", "room");
+    auto [ann, bob] = annAndBob();
     ann.react = [&](const std::string& line) {
         if (line != "Disconnected" || hasGivenUp) return;
         hasGivenUp = ann.logic.hasDroppedToComeBack();
