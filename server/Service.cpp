@@ -45,6 +45,15 @@ void refuseWhatIsNotOffered(const Request& request) {
     refuseIf(request.optional<Byte>(ParameterCode::EncryptionMode) != 0, "no encryption but TLS is offered");
 }
 
+// A refusal carries back the request's tag, so that a client can tell which of the requests that it sent
+// unanswered, as an event is, was refused.
+OperationResponse refusalOf(const OperationRequest& request, int code, std::string_view reason) {
+    OperationResponse refusal{request.code, code, JString(reason)};
+    if (const int* tag = request.parameters.find<int>(ParameterCode::Tag))
+        refusal.parameters.put(ParameterCode::Tag, *tag);
+    return refusal;
+}
+
 }  // namespace
 
 Service::Service(const Settings& settings, int masterPort, int gamePort)
@@ -145,7 +154,7 @@ void Service::perform(Session& session, std::string_view body, const OperationRe
     try {
         handle(session, {request, now});
     } catch (const Refusal& refusal) {
-        session.send(OperationResponse{request.code, refusal.code, refusal.reason});
+        session.send(refusalOf(request, refusal.code, refusal.reason));
     }
     const CostMeter::Cost cost = site.cost.stop();
     session.credit -= cost.work;

@@ -1,6 +1,8 @@
 // What the game asks of the room service.
 #include "RoomClient/NetworkLogic.h"
 
+#include <utility>
+
 namespace {
 
 namespace lb = RoomService::LoadBalancing;
@@ -33,16 +35,34 @@ NetworkLogic::~NetworkLogic() {
 
 bool NetworkLogic::connect(const JString& userId) {
     if (!firstUserId) firstUserId = userId;
-    JString address =
-        settings.nameServerAddress.empty() ? lb::Client::M_NAMESERVER : settings.nameServerAddress;
-    if (settings.beforeConnect) address = settings.beforeConnect().value_or(address);
-    if (!client.connect(lb::AuthenticationValues().setUserID(*firstUserId), *firstUserId, address))
+    if (putOffRequest && putOffRequest->isLogin) return false;  // Connecting already.
+    owesDisconnection = false;
+    // Asked for as the connection that was given up ends, it dials once that is over.
+    if (std::exchange(droppedToComeBack, false)) {
+        putOffRequest = PutOff{RoomService::Common::NetworkClock::now(), true, [this] { return dial(); }};
+    } else if (!dial()) {
         return false;
+    }
     stateAccessor.setState(State::Connecting);
     return true;
 }
 
+bool NetworkLogic::dial() {
+    JString address =
+        settings.nameServerAddress.empty() ? lb::Client::M_NAMESERVER : settings.nameServerAddress;
+    if (settings.beforeConnect) address = settings.beforeConnect().value_or(address);
+    return client.connect(lb::AuthenticationValues().setUserID(*firstUserId), *firstUserId, address);
+}
+
 void NetworkLogic::disconnect() {
+    outbox.clear();
+    const bool wasLoginPutOff = std::exchange(putOffRequest, std::nullopt).value_or(PutOff{}).isLogin;
+    // A login that waits to be asked again may have no connection left to close: then the wait is all there
+    // is to end, and that is told at the next run, as a closed connection would be.
+    if (wasLoginPutOff && client.getState() == RoomService::LoadBalancing::ClientState::Offline) {
+        owesDisconnection = true;
+        return;
+    }
     client.disconnect();
 }
 
@@ -52,6 +72,9 @@ bool NetworkLogic::cutConnection() {
 
 void NetworkLogic::run() {
     if (getState() == State::LeftRoom) stateAccessor.setState(State::Connected, false);
+    if (std::exchange(owesDisconnection, false)) stateAccessor.setState(State::Disconnected);
+    sendDueEvents();
+    askAgainWhenDue();
     client.service(true);
 }
 
@@ -78,6 +101,7 @@ bool NetworkLogic::opJoinRandomRoom(const Hashtable& expectedProperties, const J
 }
 
 void NetworkLogic::opLeaveRoom(bool willComeBack) {
+    sendDueEvents(/*all=*/true);  // Said in the room, so before leaving it.
     client.opLeaveRoom(willComeBack);
     outputListener.writeLine("leaving room");
     stateAccessor.setState(State::LeavingRoom);
@@ -86,17 +110,18 @@ void NetworkLogic::opLeaveRoom(bool willComeBack) {
 bool NetworkLogic::opRejoinLastRoom() {
     outputListener.writeLine("rejoin to room {}, {}", lastRoomName, localPlayerNr);
     if (lastRoomName.empty()) return false;
-    client.opJoinRoom(lastRoomName, localPlayerNr != 0);
+    isReturning = localPlayerNr != 0;
+    client.opJoinRoom(lastRoomName, isReturning);
     return true;
 }
 
 void NetworkLogic::sendEvent(std::uint8_t code, const Hashtable& payload, std::uint8_t channel, bool reliable,
                              std::span<const int> targets) {
-    lb::RaiseEventOptions options(channel);
-    if (!targets.empty()) {
-        options.setTargetPlayers(targets.data())
-            .setNumTargetPlayers(static_cast<std::int16_t>(targets.size()));
+    EventOutbox::Event event{code, payload, {targets.begin(), targets.end()}, channel, reliable};
+    if (outbox.isOpen()) {
+        transmit(std::move(event));
+    } else {
+        outbox.hold(std::move(event));
     }
-    client.getPeer().opRaiseEvent(reliable, payload, code, options);
     stateAccessor.dispatchSendEvent(code, payload);
 }

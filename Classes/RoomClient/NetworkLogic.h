@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
+#include "RoomClient/EventOutbox.h"
 #include "RoomClient/LoadBalancing/Client.h"
 #include "RoomClient/OutputListener.h"
 #include "RoomClient/RoomServiceSettings.h"
@@ -42,9 +44,15 @@ public:
     void opLeaveRoom(bool willComeBack = false);
     // False when there is no last room: none was entered yet, or the last join by name failed.
     bool opRejoinLastRoom();
-    // Without `targets` (actor numbers) the event goes to everybody else in the room.
+    // Without `targets` (actor numbers) the event goes to everybody else in the room. An event that the
+    // server refuses for now goes out again; one that cannot pass costs the connection, after which the
+    // device comes back to its seat as after any broken line, though without asking the player.
     void sendEvent(std::uint8_t code, const Hashtable& payload, std::uint8_t channel = 0,
                    bool reliable = true, std::span<const int> targets = {});
+
+    // The connection was given up to mend an event that the server refused: coming back to the room is the
+    // rest of that, and wants no word from the player. Until the next `connect`.
+    bool hasDroppedToComeBack() const { return droppedToComeBack; }
 
     State getState() const { return stateAccessor.getState(); }
     void registerForStateUpdates(NetworkLogicListener* listener) {
@@ -75,6 +83,9 @@ private:
     void onCustomAuthenticationIntermediateStep(const RoomService::Common::Dictionary& data) override;
     void joinLobbyReturn() override;
     void leaveLobbyReturn() override;
+    void lobbyRefusal(RoomService::OperationCode code, int errorCode, const JString& errorText) override;
+    void raiseEventRefusal(int errorCode, const JString& errorText, int tag) override;
+    void changeGroupsReturn(int errorCode) override;
     void onRoomListUpdate() override;
     void createRoomReturn(int playerNr, const Hashtable& roomProperties, const Hashtable& playerProperties,
                           int errorCode, const JString& errorText) override;
@@ -97,6 +108,20 @@ private:
     void joinVenueLobby();
     void returnToLobbyAfterRefusal();
 
+    // Asking again (NetworkLogicRetries.cpp).
+    void transmit(EventOutbox::Event event);
+    void sendDueEvents(bool all = false);
+    void askAgainWhenDue();
+    // A refusal that passes with time puts off the request; false for any other.
+    bool putOff(int errorCode, bool isLogin, std::function<bool()> request);
+    bool dial();
+
+    struct PutOff {
+        EventOutbox::Time due;
+        bool isLogin = false;           // The connection waits for it, and is not down meanwhile.
+        std::function<bool()> request;  // False: not yet possible, so asked again the next frame.
+    };
+
     const RoomServiceSettings settings;
     Venue venue;
     std::optional<JString> firstUserId;
@@ -104,5 +129,12 @@ private:
     int localPlayerNr = 0;
     RoomService::Common::Logger logger;
     StateAccessor stateAccessor;
+    EventOutbox outbox;
+    // A login, a lobby request or a return to a kept seat, asked again when it is due.
+    std::optional<PutOff> putOffRequest;
+    int refusalsInARow = 0;
+    bool isReturning = false;  // To a kept seat, by the last join.
+    bool droppedToComeBack = false;
+    bool owesDisconnection = false;
     OutputListener outputListener;
 };

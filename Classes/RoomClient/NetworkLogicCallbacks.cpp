@@ -1,4 +1,6 @@
 // What the room service tells the game.
+#include <utility>
+
 #include "RoomClient/NetworkLogic.h"
 
 namespace {
@@ -24,6 +26,8 @@ void NetworkLogic::debugReturn(DebugLevel, const JString& text) {
 void NetworkLogic::connectionErrorReturn(int errorCode) {
     trace(__func__, DebugLevel::Errors);
     outputListener.writeLine("received connection error {}", errorCode);
+    outbox.clear();
+    putOffRequest.reset();
     stateAccessor.setState(State::Disconnected);
 }
 
@@ -44,7 +48,10 @@ void NetworkLogic::serverErrorReturn(int errorCode) {
 
 void NetworkLogic::connectReturn(int errorCode, const JString& errorText, const JString&) {
     traceOutcome(__func__, errorCode, errorText);
+    // A busy or full server is asked again while the game goes on waiting for the connection.
+    if (errorCode != 0 && putOff(errorCode, true, [this] { return dial(); })) return;
     if (errorCode != 0) return stateAccessor.setState(State::Disconnecting);
+    refusalsInARow = 0;
     outputListener.writeLine("connected");
     stateAccessor.setState(State::Connected);
 }
@@ -56,6 +63,10 @@ void NetworkLogic::connectReturn(int errorCode, const JString& errorText, const 
 
 void NetworkLogic::disconnectReturn() {
     trace(__func__);
+    outbox.clear();
+    if (putOffRequest && putOffRequest->isLogin)
+        return;  // Still connecting, as far as the game is concerned.
+    putOffRequest.reset();
     stateAccessor.setState(State::Disconnected);
     outputListener.writeLine("disconnected");
 }
@@ -77,6 +88,7 @@ void NetworkLogic::onCustomAuthenticationIntermediateStep(const RoomService::Com
 void NetworkLogic::joinLobbyReturn() {
     trace(__func__);
     outputListener.writeLine("joined lobby");
+    refusalsInARow = 0;
     stateAccessor.setState(State::InLobby);
 }
 
@@ -128,12 +140,17 @@ void NetworkLogic::joinRoomReturn(int playerNr, const Hashtable& roomProperties,
                                   const JString& errorText) {
     traceOutcome(__func__, errorCode, errorText);
     returnToLobbyAfterRefusal();
+    // A seat that a busy or full server cannot give back yet is asked for again behind the game's wait.
+    const bool wasReturn = std::exchange(isReturning, false);
+    if (errorCode != 0 && wasReturn && putOff(errorCode, false, [this] { return opRejoinLastRoom(); }))
+        return;
     if (errorCode != 0) {
         lastRoomName.clear();
         localPlayerNr = 0;
         outputListener.writeLine("opJoinRoom() failed: error code {}", errorText);
         stateAccessor.setState(State::Connected, false);
     } else {
+        refusalsInARow = 0;
         rememberRoom(playerNr);
         outputListener.writeLine("NetworkLogic::joinRoomReturn... user id {} has been successfully joined",
                                  client.getUserID());
@@ -164,6 +181,7 @@ void NetworkLogic::leaveRoomReturn(int errorCode, const JString& errorText) {
         outputListener.writeLine("opLeaveRoom() failed: {}", errorText);
         return stateAccessor.setState(State::Disconnecting);
     }
+    outbox.clear();
     stateAccessor.setState(State::LeftRoom);
     outputListener.writeLine("room has been successfully left");
     joinVenueLobby();

@@ -114,7 +114,11 @@ void GameManager::onDisconnected() {
     if (screens().shop->isShown() || screens().topup->isShown() || !isOnline()) return;
     logging::debug("disconnect isPlaying {:d}, isRejoiningRoom {:d}", isPlaying, isRejoiningRoom);
 
-    if (hasReasonToReturn()) return offerRejoin();
+    if (hasReasonToReturn()) {
+        offerRejoin();
+        if (network().hasDroppedToComeBack()) connect();
+        return;
+    }
     if (isPlaying && isOutOfTimeToReturn()) endGame(GameResult::Lose);
     isRejoiningRoom = false;
     exitGame();

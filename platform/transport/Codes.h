@@ -63,6 +63,7 @@ enum class ParameterCode : std::uint8_t {
     JoinMode = 215,
     AuthParameters = 216,
     AuthType = 217,
+    Tag = 219,  // A number of the client's own, which a refusal of its request carries back.
     AppVersion = 220,
     Secret = 221,
     RoomTable = 222,

@@ -101,7 +101,8 @@ protected:
     }
 };
 
-TEST_F(RefusedDevice, OnAFullServerOrBeyondItsAddresssRoomsItSaysSoOnceAndGoesOnAfterwards) {
+// A full server is asked again behind the waiting box; a refusal that time does not mend is told.
+TEST_F(RefusedDevice, OnAFullServerItWaitsAndBeyondItsAddresssRoomsItSaysSoOnceAndGoesOnAfterwards) {
     auto host = std::make_unique<Visitor>(kHonestAddress);
     ASSERT_EQ(host->logIn(server.address()), ErrorCode::Ok);
     ASSERT_EQ(host->holdRoom(), ErrorCode::Ok);
@@ -109,9 +110,15 @@ TEST_F(RefusedDevice, OnAFullServerOrBeyondItsAddresssRoomsItSaysSoOnceAndGoesOn
     ASSERT_EQ(squatter->logIn(server.address()), ErrorCode::Ok);
 
     Device& ann = start(inAsia("Ann"));
-    expectOneMessage(ann, "MESSAGE_DISCONNECTED");
+    const std::string waiting = ann.text("MESSAGE_WAITING_FOR_CONNECTION");
+    ann.waitForText("MESSAGE_WAITING_FOR_CONNECTION");
+    // Long enough for a few refusals, each answered at once.
+    const auto refused = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    await([&] { return std::chrono::steady_clock::now() >= refused; });
+    EXPECT_TRUE(ann.state().showsText(waiting)) << ann.state();
     squatter.reset();
     awaitLobby(ann);
+    EXPECT_FALSE(ann.state().showsText(ann.text("MESSAGE_DISCONNECTED"))) << ann.state();
 
     if (ann.state().shows("portal")) ann.press("LABEL_LOBBY");
     ann.press("LABEL_CREATE_ROOM");

@@ -233,7 +233,7 @@ TEST_F(RoomTest, AChangeIsEchoedToItsSenderOnlyWhenItIsConditional) {
     EXPECT_EQ(heard[1].get<Hashtable>(P::Properties), (Hashtable{{"turn", 2}}));
 }
 
-TEST_F(RoomTest, ARefusedRequestChangesNothingAndNobodyElseHearsOfIt) {
+TEST_F(RoomTest, ARefusedRequestChangesNothingNobodyElseHearsOfItAndItsSenderGetsItsTagBack) {
     // Bob is the master client, who may change the room.
     ASSERT_EQ(create(bob), 1);
     ASSERT_EQ(join(ann), 2);
@@ -268,8 +268,10 @@ TEST_F(RoomTest, ARefusedRequestChangesNothingAndNobodyElseHearsOfIt) {
         {Op::JoinRoom, theRoom, ErrorCode::NotAllowedNow},
         {Op::JoinLobby, {}, ErrorCode::NotAllowedNow},
         {Op{7}, {}, ErrorCode::NotAllowedNow}};
-    for (const auto& [code, parameters, error] : cases) {
-        EXPECT_EQ(bob.ask(code, parameters).returnCode, error) << parameters.toString().substr(0, 100);
+    for (int tag = 1; const auto& [code, parameters, error] : cases) {
+        const OperationResponse answer = bob.ask(code, parameters + Dictionary{{P::Tag, tag}});
+        EXPECT_EQ(answer.returnCode, error) << parameters.toString().substr(0, 100);
+        EXPECT_EQ(answer.parameters.get<int>(P::Tag), tag++) << parameters.toString().substr(0, 100);
     }
     cat.goTo(Role::GameServer);
     ann.take(EventCode::Leave);

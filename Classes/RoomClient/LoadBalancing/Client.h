@@ -21,6 +21,11 @@ enum class RegionSelectionMode : Byte { FIRST = 0, SELECT = 1, BEST = 2 };
 
 class Client : protected Transport::TransportListener {
 public:
+    struct LobbyId {
+        JString name;
+        LobbyType type = LobbyType::Default;
+    };
+
     // The name server of a program that was given no other: the one on this machine.
     static constexpr const char* M_NAMESERVER = "127.0.0.1";
 
@@ -64,6 +69,8 @@ public:
     // Requests (ClientOperations.cpp).
     virtual bool opJoinLobby(const JString& lobbyName = {}, LobbyType lobbyType = LobbyType::Default);
     virtual bool opLeaveLobby();
+    // That of the last `opJoinLobby`, to ask again for what was refused.
+    const LobbyId& getLobbyAskedFor() const { return lobbyAskedFor; }
     // An empty name lets the service choose one.
     virtual bool opCreateRoom(const JString& name, const RoomOptions& options = RoomOptions(),
                               const JVector<JString>& expectedUsers = {});
@@ -277,6 +284,7 @@ private:
     JString gameServerAddress;
     bool autoJoinLobby = true;
     LobbyJoinType lobbyJoinType = LobbyJoinType::None;
+    LobbyId lobbyAskedFor;
 
     JVector<JString> availableRegions;
     JVector<JString> availableRegionServers;

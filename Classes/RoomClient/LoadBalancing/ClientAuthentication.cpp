@@ -68,7 +68,9 @@ void Client::takeSecret(const Dictionary& parameters) {
 }
 
 void Client::onRegionList(const Transport::OperationResponse& response) {
-    if (failed("GetRegions", response)) return;
+    // Else the connection would wait for nothing until the server ends it.
+    if (failed("GetRegions", response))
+        return handleConnectionFlowError(state, response.returnCode, response.debugMessage);
     availableRegions = response.parameters.get<JVector<JString>>(ParameterCode::Region);
     availableRegionServers = response.parameters.get<JVector<JString>>(ParameterCode::Address);
     availableRegionServers.resize(availableRegions.size());

@@ -30,6 +30,7 @@ bool Client::mayRequestRoom(const char* operation) const {
 bool Client::opJoinLobby(const JString& lobbyName, LobbyType lobbyType) {
     if (!allowedIf(!getIsInRoom(), __func__, "already in a room")) return false;
     lobbyJoinType = LobbyJoinType::ByGame;
+    lobbyAskedFor = {lobbyName, lobbyType};
     return peer->opJoinLobby(lobbyName, lobbyType);
 }
 

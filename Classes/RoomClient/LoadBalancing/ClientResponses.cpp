@@ -38,6 +38,12 @@ void Client::onOperationResponse(const OperationResponse& response) {
             if (logger.accepts(level)) logger.log(level, "{}", response.toString(true, true));
             return onAuthentication(response);
         case OperationCode::LeaveRoom: return onLeaveRoomResponse();
+        case OperationCode::RaiseEvent:
+            if (failed("opRaiseEvent", response))
+                listener.raiseEventRefusal(response.returnCode, response.debugMessage,
+                                           response.parameters.get<int>(ParameterCode::Tag));
+            return;
+        case OperationCode::ChangeGroups: return listener.changeGroupsReturn(response.returnCode);
         default: return;
     }
 }
@@ -78,6 +84,14 @@ void Client::onLobbyResponse(const OperationResponse& response) {
     const bool comingBack = state == ClientState::MasterReadyAgain;
     const bool onMaster = state == ClientState::MasterReady || comingBack || getIsInLobby();
     if (response.returnCode != ErrorCode::Ok && !onMaster) return;
+    // Refused on the master, the client is still where it was, and only the listener can tell whether to ask
+    // again. A connection that waits for its lobby is up all the same.
+    if (failed(response.code == OperationCode::JoinLobby ? "opJoinLobby" : "opLeaveLobby", response)) {
+        listener.lobbyRefusal(response.code, response.returnCode, response.debugMessage);
+        if (lobbyJoinType == LobbyJoinType::OnArrival && response.code == OperationCode::JoinLobby)
+            onConnectToMasterFinished(comingBack);
+        return;
+    }
 
     if (response.code == OperationCode::LeaveLobby) {
         state = ClientState::MasterReady;

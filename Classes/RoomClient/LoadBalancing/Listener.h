@@ -39,6 +39,14 @@ public:
     virtual void leaveRoomReturn(int errorCode, const JString& errorText) = 0;
     virtual void joinLobbyReturn() = 0;
     virtual void leaveLobbyReturn() = 0;
+    // A lobby request that the master refused; the client stays where it was. `code` is JoinLobby or
+    // LeaveLobby.
+    virtual void lobbyRefusal(OperationCode /*code*/, int /*errorCode*/, const JString& /*errorText*/) {}
+    // The server answers a raised event only when it refuses it, with the tag that the event was raised
+    // with; 0 when it tells none.
+    virtual void raiseEventRefusal(int /*errorCode*/, const JString& /*errorText*/, int /*tag*/) {}
+    // Answered in the order of the requests, so its answer tells that all asked before it is done.
+    virtual void changeGroupsReturn(int /*errorCode*/) {}
 
     virtual void onFindFriendsResponse() {}
     virtual void onLobbyStatsResponse(const JVector<LobbyStatsResponse>& /*stats*/) {}

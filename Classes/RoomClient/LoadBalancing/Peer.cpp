@@ -258,6 +258,7 @@ bool Peer::opRaiseEvent(bool reliable, const Object& content, Byte eventCode,
         parameters.put(ParameterCode::ActorNumbers, options.copyTargetPlayers());
     putUnlessDefault(parameters, ParameterCode::ReceiverGroup, options.getReceiverGroup());
     putUnlessDefault(parameters, ParameterCode::InterestGroup, options.getInterestGroup());
+    putUnlessDefault(parameters, ParameterCode::Tag, options.getTag());
     putWebFlags(parameters, options.getWebFlags());
     return opCustom({OperationCode::RaiseEvent, std::move(parameters)}, reliable, options.getChannelID());
 }

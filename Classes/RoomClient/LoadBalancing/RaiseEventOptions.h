@@ -35,6 +35,9 @@ public:
     RaiseEventOptions& setWebFlags(const WebFlags& value) { return set(webFlags, value); }
     int getCacheSliceIndex() const { return cacheSliceIndex; }
     RaiseEventOptions& setCacheSliceIndex(int value) { return set(cacheSliceIndex, value); }
+    // A refusal of the event carries it back; 0 is none.
+    int getTag() const { return tag; }
+    RaiseEventOptions& setTag(int value) { return set(tag, value); }
 
     using ToString::toString;
     JString& toString(JString& text, bool withTypes = false) const override;
@@ -48,6 +51,7 @@ private:
     Byte interestGroup;
     WebFlags webFlags;
     int cacheSliceIndex;
+    int tag = 0;
 };
 
 }  // namespace RoomService::LoadBalancing
