@@ -289,4 +289,49 @@ INSTANTIATE_TEST_SUITE_P(, OnlineLongAbsence,
                                          LongAbsence{"FromTheStart", false, "", "a3a4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Ann's draw offer waits for Bob's answer while he stays minimised until his turn is up: the turn that he
+// had as he went, or the one that her move gave him meanwhile. Her question is no way out once he is back.
+// Both devices end the game on the clock, alike, and each pays once, a restart included.
+struct AbsenceFromAnOffer {
+    const char* name;
+    const char* opening;    // Before he goes.
+    bool offersFirst;       // Else she offers while he is away.
+    const char* meanwhile;  // Ann's move as he goes.
+    int seconds;            // Of his absence, on both devices.
+};
+
+class OnlineAbsenceFromAnOffer : public Match, public testing::WithParamInterface<AbsenceFromAnOffer> {};
+
+TEST_P(OnlineAbsenceFromAnOffer, LosesOnceAndTheRivalWinsOnce) {
+    const AbsenceFromAnOffer& absence = GetParam();
+    begin(absence.opening);
+    const auto offer = [&] { confirm(*ann, "LABEL_DRAW"); };
+    if (absence.offersFirst) {
+        offer();
+        awaitMessage(*bob, "MESSAGE_ASK_FOR_A_DRAW");
+    }
+    bob->background();
+    if (*absence.meanwhile != 0) tapMove(*ann, absence.meanwhile);
+    if (!absence.offersFirst) offer();
+    pass(absence.seconds);
+    bob->foreground();
+    // His time is up on his own clock at once, and on hers within the grace that she gives a late move.
+    pass(4);
+    expectLost(*bob);
+    expectWon(*ann);
+    restart(*bob);
+    restart(*ann);
+    expectLost(*bob);
+    expectWon(*ann);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OnlineAbsenceFromAnOffer,
+    testing::Values(AbsenceFromAnOffer{"OfferedOnHisTurnBeforeHeWent", "a3a4", true, "", 61},
+                    AbsenceFromAnOffer{"OfferedOnHisTurnWhileHeWasAway", "a3a4", false, "", 61},
+                    AbsenceFromAnOffer{"OfferedAsHerMoveGaveHimTheTurn", "a3a4 a6a5", false, "c3c4", 61},
+                    AbsenceFromAnOffer{"OfferedAsHerMoveGaveHimTheTurnThatEndsAsHeIsBack", "a3a4 a6a5", false,
+                                       "c3c4", 59}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

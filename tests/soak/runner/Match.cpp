@@ -124,9 +124,9 @@ Cause causeOfEnd(GameResult result, Cause deed, const Hearing& heard) {
     if (canLeadTo(deed, result) && (deed != Cause::Background || !heard.isInRoom)) return deed;
     if (hears(Topic::Refusal)) return Cause::RejoinRefused;
     if (result == Lose && !heard.isInRoom) return Cause::CutOffOnTheClock;
-    if (hears(Topic::Move) || hears(Topic::Resignation) || hears(Topic::DrawAnswer) || hears(Topic::Result)) {
-        return Cause::Told;
-    }
+    const bool heardAnEnd =
+        hears(Topic::Move) || hears(Topic::Resignation) || hears(Topic::DrawAnswer) || hears(Topic::Result);
+    if (heardAnEnd && heard.ofRivalsEnd) return Cause::Told;
     return heard.ofRivalsDeparture ? Cause::RivalLeft : Cause::Clock;
 }
 

@@ -83,6 +83,9 @@ struct Hearing {
     std::set<Topic> topics{};
     bool ofRivalsDeparture = false;
     bool isInRoom = true;
+    // The rival has ended the game already. Else nothing that it said can have ended it here: its move was
+    // no mate, and a clock that ran out on the time that the move charged ended it.
+    bool ofRivalsEnd = false;
 };
 // What an end with `result` is put down to, when it followed inputs meant for `deed`. An input is followed
 // by a frame, in which a clock can run out as well.

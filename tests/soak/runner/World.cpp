@@ -58,7 +58,7 @@ void World::pump(Player& player, Cause cause) {
         const Side* side = referee.match ? referee.match->sideOf(player) : nullptr;
         const Player* rival = side ? referee.match->rivalOf(*side).player : referee.rivalOf(player);
         const Hearing heard{player.justHeard, rival && player.departuresHeard.contains(rival->actor),
-                            player.isInRoom()};
+                            player.isInRoom(), side && referee.match->rivalOf(*side).result.has_value()};
         for (const int number : traffic.results) {
             const auto result = static_cast<GameResult>(number);
             referee.onResult(player, result, causeOfEnd(result, cause, heard));

@@ -150,5 +150,39 @@ TEST_P(Verdict, NamesWhatNoDeviceCanTellApartAndFailsTheRest) {
 INSTANTIATE_TEST_SUITE_P(SoakReferee, Verdict, testing::ValuesIn(kGames),
                          [](const testing::TestParamInfo<Game>& info) { return info.param.name; });
 
+// What a device heard in the frame of its end is the rival's word only if the rival has ended too: a rival
+// that plays on made no mate, and the move that it sent only took time off the clock that then ran out.
+struct Ending {
+    const char* name;
+    GameResult result;
+    Hearing heard;
+    Cause cause;
+};
+
+const Ending kEndings[] = {
+    {"ALossOnTheMateOfARivalWhoHasEndedIsItsWord",
+     Lose,
+     {.topics = {Topic::Move}, .ofRivalsEnd = true},
+     Cause::Told},
+    {"AWinOnAResignationIsTheRivalsWord",
+     Win,
+     {.topics = {Topic::Resignation}, .ofRivalsEnd = true},
+     Cause::Told},
+    {"ALossRightAfterTheMoveAndRequestsOfARivalWhoPlaysOnIsTheClocks",
+     Lose,
+     {.topics = {Topic::Move, Topic::TakeBackRequest, Topic::DrawOffer}},
+     Cause::Clock},
+};
+
+class CauseOfEnd : public testing::TestWithParam<Ending> {};
+
+TEST_P(CauseOfEnd, IsTheRivalsWordOnlyOnceTheRivalHasEnded) {
+    const Ending& ending = GetParam();
+    EXPECT_EQ(causeOfEnd(ending.result, Cause::Background, ending.heard), ending.cause);
+}
+
+INSTANTIATE_TEST_SUITE_P(SoakReferee, CauseOfEnd, testing::ValuesIn(kEndings),
+                         [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace soak
