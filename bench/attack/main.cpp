@@ -166,6 +166,8 @@ void walks() {
         {"statistics asked of 512 lobbies of 128 characters, none of them in use",
          {Op::LobbyStats, {{P::LobbyName, names}, {P::LobbyType, JVector<Byte>(names.size())}}}},
         {"the lobby of the 2,000 rooms joined again and again", {Op::JoinLobby, {}}},
+        {"small requests: a friend sought by one short id",
+         {Op::FindFriends, {{P::FriendIds, JVector<JString>{"x"}}}}},
     };
     for (const auto& [what, request] : requests) {
         const Asker asker(server.address(), 12, request);
