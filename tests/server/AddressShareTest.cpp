@@ -98,12 +98,12 @@ TEST(AddressShare, SessionsOfOneAddressThatDoNotReadAddLittleToTheServerWhileIts
     EXPECT_TRUE(twoHonestPlayersMeetByName(server.address()));
 }
 
-// Forty addresses that each hold all that one address may, rooms and inactive seats with the heaviest
-// properties, would take some 1.2 GB; the server keeps what it holds for them within its bound, and the last
-// of it for the honest.
+// Twelve addresses that each hold all that one address may, rooms and inactive seats with the heaviest
+// properties, would take some 400 MB; the server keeps what it holds for them within its bound of 128 MB, and
+// the last of it for the honest. (The bench runs forty against 512 MB.)
 TEST(AddressShare, ManyAddressesThatEachHoldAllTheyMayStayWithinTheServersMemoryAndAnHonestPlayerGetsIn) {
-    constexpr int kAddresses = 40;
-    const ServerProcess server({"--max-memory", "512"});
+    constexpr int kAddresses = 12;
+    const ServerProcess server({"--max-memory", "128"});
     const std::int64_t before = server.program().residentBytes();
     std::mutex mutex;
     std::multiset<int> refusals;
@@ -118,7 +118,7 @@ TEST(AddressShare, ManyAddressesThatEachHoldAllTheyMayStayWithinTheServersMemory
     for (std::thread& hoarder : hoarders) hoarder.join();
 
     if (kResidentSizeTellsWhatIsHeld) {
-        EXPECT_LT(server.program().residentBytes() - before, 600 * kMegabyte);
+        EXPECT_LT(server.program().residentBytes() - before, 150 * kMegabyte);
     }
     // Each with the code of the bound that it would have passed otherwise.
     EXPECT_THAT(refusals, testing::Not(testing::IsEmpty()));
