@@ -18,10 +18,13 @@ bool isBehind(const Session& member) {
     return member.outlet.unsentBytes() > kBehindBytes;
 }
 
-// As many rooms as go into one event; some ten thousand of the game's.
+// As many rooms as go into one event, some ten thousand of the game's, or as weigh `mostWeight`.
 class RoomTable {
 public:
-    bool isFull() const { return weight >= kMaxWeight; }
+    RoomTable() = default;
+    explicit RoomTable(std::size_t mostWeight) : mostWeight(mostWeight) {}
+
+    bool isFull() const { return weight >= mostWeight; }
     bool isEmpty() const { return rooms.empty(); }
 
     // What the room adds to the table.
@@ -39,8 +42,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMaxWeight = Wire::kToClient.bodyBytes * 3 / 4;
-
+    std::size_t mostWeight = Wire::kToClient.bodyBytes * 3 / 4;
     Hashtable rooms;
     std::size_t weight = 0;
 };
@@ -160,8 +162,10 @@ void Lobby::owe(Arrears& arrears, const JString& room, const Change& change) con
     if (!owed.mayBeKnown && (listing == nullptr || listing->shown.empty())) arrears.rooms.erase(place);
 }
 
+// A portion at a time, so that what waits for a slow reader stays small however much it is owed: frames of
+// a catch-up are its own, unlike the batches that all who keep up share.
 void Lobby::catchUp(Session& member, Arrears& arrears) {
-    RoomTable table;
+    RoomTable table(kBehindBytes);
     auto next = arrears.rooms.upper_bound(arrears.lastSent);
     while (!arrears.rooms.empty() && !table.isFull()) {
         if (next == arrears.rooms.end()) next = arrears.rooms.begin();
