@@ -126,7 +126,8 @@ Cause causeOfEnd(GameResult result, Cause deed, const Hearing& heard) {
     if (result == Lose && !heard.isInRoom) return Cause::CutOffOnTheClock;
     const bool heardAnEnd =
         hears(Topic::Move) || hears(Topic::Resignation) || hears(Topic::DrawAnswer) || hears(Topic::Result);
-    if (heardAnEnd && heard.ofRivalsEnd) return Cause::Told;
+    // No clock ends a game drawn.
+    if (heardAnEnd && (heard.ofRivalsEnd || result == Draw)) return Cause::Told;
     return heard.ofRivalsDeparture ? Cause::RivalLeft : Cause::Clock;
 }
 

@@ -83,8 +83,8 @@ struct Hearing {
     std::set<Topic> topics{};
     bool ofRivalsDeparture = false;
     bool isInRoom = true;
-    // The rival has ended the game already. Else nothing that it said can have ended it here: its move was
-    // no mate, and a clock that ran out on the time that the move charged ended it.
+    // The rival has ended the game already. Else nothing that it said can have lost or won it here: its
+    // move was no mate, and a clock that ran out on the time that the move charged ended it.
     bool ofRivalsEnd = false;
 };
 // What an end with `result` is put down to, when it followed inputs meant for `deed`. An input is followed

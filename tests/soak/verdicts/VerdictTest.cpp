@@ -172,6 +172,8 @@ const Ending kEndings[] = {
      Lose,
      {.topics = {Topic::Move, Topic::TakeBackRequest, Topic::DrawOffer}},
      Cause::Clock},
+    // Which no clock gives: a drawing move that the rival does not see as one is caught as its word.
+    {"ADrawRightAfterTheMoveOfARivalWhoPlaysOnIsItsWord", Draw, {.topics = {Topic::Move}}, Cause::Told},
 };
 
 class CauseOfEnd : public testing::TestWithParam<Ending> {};
