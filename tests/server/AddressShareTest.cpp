@@ -32,12 +32,6 @@ using P = ParameterCode;
 using asio::ip::tcp;
 
 constexpr std::int64_t kMegabyte = 1 << 20;
-// The address sanitizer keeps what was freed in a quarantine of its own, which counts as resident.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kResidentSizeTellsWhatIsHeld = false;
-#else
-constexpr bool kResidentSizeTellsWhatIsHeld = true;
-#endif
 
 // Two honest players, one of whom makes a room that the other asks for by its name.
 bool twoHonestPlayersMeetByName(const std::string& nameServer) {

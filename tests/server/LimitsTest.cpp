@@ -196,7 +196,9 @@ TEST(Limits, RoomsHandedToASecondIdOfTheSameAddressStayItsOwnAndTheirInactiveSea
     });
     EXPECT_LE(handOver.made, 64);
     EXPECT_TRUE(twoHonestPlayersMeet(server.address()));
-    EXPECT_LT(server.program().residentBytes() - before, 150 << 20);
+    if (kResidentSizeTellsWhatIsHeld) {
+        EXPECT_LT(server.program().residentBytes() - before, 150 << 20);
+    }
 }
 
 TEST(Limits, AStrangerWhoGivesAPlayersIdAndJoinsARoomSheLeftToAnotherDoesNotStopHerNextRoom) {

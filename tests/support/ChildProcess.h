@@ -12,6 +12,14 @@
 // The full path of one of the project's programs.
 std::string programPath(const std::string& name);
 
+// The address sanitizer, which the project's programs are built with when the tests are, keeps what was freed
+// in a quarantine of its own, which counts as resident.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kResidentSizeTellsWhatIsHeld = false;
+#else
+inline constexpr bool kResidentSizeTellsWhatIsHeld = true;
+#endif
+
 class ChildProcess {
 public:
     // Added to the test's own. An empty value removes the variable.
