@@ -81,14 +81,14 @@ void GameManager::onOwnReturn() {
     visit.timeWaiting = 0;
 
     if (timeRejoin > 0 && isPlaying && panel().isShown()) {
-        chargeTimeAway(GameUtility::getClientTime() - timeRejoin);
+        chargeTimeAway(static_cast<float>(GameUtility::getClientTime() - timeRejoin));
         panel().running = true;
     }
     timeRejoin = -1;
 }
 
-void GameManager::chargeTimeAway(std::int64_t seconds) {
-    const auto away = static_cast<float>(std::max<std::int64_t>(seconds, 0));
+void GameManager::chargeTimeAway(float seconds) {
+    const float away = std::max(seconds, 0.0F);
     GUIControl& control = panel();
     if (control.myTurn) {
         control.setMyTime(control.getMyTime() - away);

@@ -251,7 +251,8 @@ TEST_P(OnlineMissedStart, LeavesFreeInTheRestOfTheStartAsTheRivalCould) {
     expectUnsettled(*ann);
 }
 
-INSTANTIATE_TEST_SUITE_P(, OnlineMissedStart, testing::Values(MissedStart{"BackOnItsLine", false}),
+INSTANTIATE_TEST_SUITE_P(, OnlineMissedStart,
+                         testing::Values(MissedStart{"BackOnItsLine", false}, MissedStart{"Minimised", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OnlineRejoin, ARivalWhoConcededAndLeftMeanwhileStillPaysTheWinner) {
