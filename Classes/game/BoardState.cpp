@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kServiceTime = "ctime";
 constexpr const char* kCountRound = "cr";
 constexpr const char* kSideToMove = "ti";
+constexpr const char* kStartLeft = "cs";
 constexpr Byte kMoves = 2;  // The two piece tables are under their side's number.
 
 struct SideKeys {
@@ -147,6 +148,11 @@ std::optional<std::string_view> read(const Hashtable& table, BoardState& state) 
     if (!isCount(state.countRound)) return "impossible count of games";
     state.board.currentTurnId = table.get<int>(kSideToMove);
     state.board.firstTurnId = state.countRound % 2;
+    if (table.contains(kStartLeft)) {
+        const int* left = table.find<int>(kStartLeft);
+        if (!left || *left < 0) return "impossible start";
+        state.startLeft = *left;
+    }
 
     for (const int side : {0, 1}) {
         const SideKeys& keys = kSideKeys[side];
@@ -171,7 +177,11 @@ std::optional<std::string_view> read(const Hashtable& table, BoardState& state) 
 }  // namespace
 
 BoardState mirrored(const BoardState& state) {
-    return {state.serviceTime, state.countRound, {state.sides[1], state.sides[0]}, mirrored(state.board)};
+    return {state.serviceTime,
+            state.countRound,
+            {state.sides[1], state.sides[0]},
+            mirrored(state.board),
+            state.startLeft};
 }
 
 Hashtable encodeBoardState(const BoardState& state) {
@@ -187,6 +197,7 @@ Hashtable encodeBoardState(const BoardState& state) {
         if (values.drawsOffered) table.put(keys.drawsOffered, *values.drawsOffered);
     }
     table.put(kSideToMove, board.currentTurnId);
+    if (state.startLeft) table.put(kStartLeft, *state.startLeft);
     for (const int side : {0, 1}) table.put(static_cast<Byte>(side), encodePieces(board.pieces[side]));
     table.put(kMoves, encodeMoves(board.moves));
     return table;

@@ -29,6 +29,8 @@ struct BoardState {
     int countRound = 0;
     std::array<Side, 2> sides;
     BoardSnapshot board;
+    // While the sender's clocks stand still for the start: the milliseconds of it that were left.
+    std::optional<int> startLeft{};
 
     bool operator==(const BoardState&) const = default;
 };

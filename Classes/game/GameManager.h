@@ -352,7 +352,7 @@ private:
     void takeBoardState(const BoardState& state);
     void concludeBy(const ResultEvent& event, bool fromBottom);
     void repeatClosingEvent();
-    void chargeTimeAway(std::int64_t seconds);
+    void chargeTimeAway(float seconds);
 
     // Background.
     void chargeAbsence(std::int64_t seconds);

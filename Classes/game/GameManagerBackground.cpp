@@ -32,14 +32,21 @@ void GameManager::applicationEnterForeground() {
 }
 
 void GameManager::chargeAbsence(std::int64_t seconds) {
-    const bool usedUpMove = panel().myTurn && static_cast<float>(seconds) >= panel().getMyCountdown();
+    // The clocks stood still for the rest of a start that was pending, there as well as here.
+    const float away = static_cast<float>(seconds) - (panel().running ? 0 : panel().getStartLeft());
+    const bool usedUpMove = panel().myTurn && away >= panel().getMyCountdown();
     // A pending rejoin charges all the time since the connection broke. A start that is still pending
-    // would set the clocks going afresh when it ends, as if the time away had not passed.
+    // would set the clocks going afresh when it ends, as if the time away had not passed: they go now, and
+    // count what followed the start, or once what is left of it has passed.
     if (visit.catchUp != CatchUp::Away) {
-        if (!panel().running) panel().startGame();
-        chargeTimeAway(seconds);
+        if (away < 0) {
+            panel().playEffStartGame(panel().myTurn, -away);
+        } else {
+            if (!panel().running) panel().startGame();
+            chargeTimeAway(away);
+        }
     }
-    if (!usedUpMove && seconds < panel().getTurnTime()) return;
+    if (!usedUpMove && away < static_cast<float>(panel().getTurnTime())) return;
 
     // What came meanwhile is heard first, by clocks that count the time away: a rival who has resigned or
     // run out of time has lost already, and one who claims the win on this side's clock is right, whatever

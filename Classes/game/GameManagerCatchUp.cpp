@@ -25,9 +25,16 @@ BoardState::Side clocksOf(float countdown, float time, int wins) {
     return {.countdown = static_cast<int>(countdown), .time = static_cast<int>(time), .wins = wins};
 }
 
-void showClocks(const BoardState& state) {
+// How long the sender's clocks have run since it read them; as a negative number, how long they still stand
+// still there for the rest of its start, which is believed up to a whole start.
+double secondsRun(const BoardState& state) {
     const int transitMillis = RoomService::Common::timeBetween(state.serviceTime, client().getServerTime());
-    const double transit = std::max(transitMillis, 0) / 1000.0;
+    const int startMillis =
+        std::clamp(state.startLeft.value_or(0), 0, static_cast<int>(GUIControl::kStartSeconds * 1000));
+    return (std::max(transitMillis, 0) - startMillis) / 1000.0;
+}
+
+void showClocks(const BoardState& state, double transit) {
     const auto now = [transit](int seconds) {
         return static_cast<float>(
             std::clamp<double>(std::trunc(seconds - transit), 0, panel().getGameTime()));
@@ -74,14 +81,14 @@ void GameManager::onOwnReturn() {
     visit.timeWaiting = 0;
 
     if (timeRejoin > 0 && isPlaying && panel().isShown()) {
-        chargeTimeAway(GameUtility::getClientTime() - timeRejoin);
+        chargeTimeAway(static_cast<float>(GameUtility::getClientTime() - timeRejoin));
         panel().running = true;
     }
     timeRejoin = -1;
 }
 
-void GameManager::chargeTimeAway(std::int64_t seconds) {
-    const auto away = static_cast<float>(std::max<std::int64_t>(seconds, 0));
+void GameManager::chargeTimeAway(float seconds) {
+    const float away = std::max(seconds, 0.0F);
     GUIControl& control = panel();
     if (control.myTurn) {
         control.setMyTime(control.getMyTime() - away);
@@ -149,6 +156,9 @@ void GameManager::sendBoardState(const std::vector<int>& actors) {
                      {clocksOf(control.getMyCountdown(), control.getMyTime(), control.getMyWin()),
                       clocksOf(control.getRivalCountdown(), control.getRivalTime(), control.getRivalWin())},
                      board().logicManager.takeSnapshot()};
+    if (!control.running && control.getStartLeft() > 0) {
+        state.startLeft = static_cast<int>(std::lround(control.getStartLeft() * 1000));
+    }
     // A watcher who comes in now will hear answers to requests that it never heard.
     auto& [mine, rivals] = state.sides;
     mine.takeBacksAsked = visit.requests.count(Request::TakeBack, visit.actor);
@@ -204,8 +214,14 @@ void GameManager::takeBoardState(const BoardState& state) {
 
     if (!isPlaying) beginOnlineGame();
     panel().setMyTurn(state.board.currentTurnId == 0);
-    if (!panel().running) panel().startGame();
-    showClocks(state);
+    // Clocks that wait there for the rest of the start wait as long here, so that both start together.
+    const double run = secondsRun(state);
+    if (run < 0) {
+        panel().playEffStartGame(panel().myTurn, static_cast<float>(-run));
+    } else if (!panel().running) {
+        panel().startGame();
+    }
+    showClocks(state, std::max(run, 0.0));
 
     if (!keepsBoard) {
         [[maybe_unused]] const bool loaded = board().logicManager.load(state.board);

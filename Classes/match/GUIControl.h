@@ -74,6 +74,8 @@ public:
     void setMyTurn(bool mine);
     // Starts the clocks now, whether or not the start effect was about to.
     void startGame();
+    // What is left of the start, in which the clocks stand still; 0 when no start is pending.
+    float getStartLeft() const { return startLeft; }
     void resetGame();
     void updateTime(float dt);
 
@@ -83,7 +85,9 @@ public:
     ReadyState getReadyState() const { return readyState; }
     // The mark on a card. While the clocks run the countdown keeps its place.
     void setReady(bool mine, bool shown);
-    void playEffStartGame(bool bottomMovesFirst);
+    static constexpr float kStartSeconds = 2;
+    // The clocks start when `seconds` have passed: less than the whole start when it began elsewhere.
+    void playEffStartGame(bool bottomMovesFirst, float seconds = kStartSeconds);
     void endGame(GameResult result);
     void enableBtnReady();
     void showShareResult() const;
@@ -164,6 +168,7 @@ private:
     std::int64_t expDiff = 0;  // The bottom side's lead, from before the settlement.
 
     ReadyState readyState = ReadyState::WaitingForOpponent;
+    float startLeft = 0;
     float readyCountdown = 0;
     float countMyReady = 0;  // Seconds spent waiting for the rival's Ready.
     GameResult lastResult = GameResult::Draw;

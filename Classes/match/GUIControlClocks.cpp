@@ -57,6 +57,7 @@ void GUIControl::forgetTurnStarts() {
 
 void GUIControl::resetClocks() {
     stopActions(kStartTag);
+    startLeft = 0;
     for (ControlSide* player : {&my, &rival}) {
         player->setTime(game().isOnline() ? static_cast<float>(gameTime) : 0);
         player->setCountdown(static_cast<float>(turnTime));

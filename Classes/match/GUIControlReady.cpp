@@ -20,7 +20,6 @@ constexpr const char* kIsRatedKey = "IsRated";
 constexpr const char* kIsFirstMatchKey = "IsFirstMatch";
 
 constexpr float kSecondsToGetReady = 10;
-constexpr float kStartEffectSeconds = 2;
 constexpr float kAfterGameSeconds = 4;
 constexpr float kSecondsBeforeRating = 20;
 constexpr int kSharedNameBytes = 19;
@@ -115,17 +114,22 @@ void GUIControl::updateReadyCountdown(float dt) {
     game().leaveRoom();
 }
 
-void GUIControl::playEffStartGame(bool bottomMovesFirst) {
+void GUIControl::playEffStartGame(bool bottomMovesFirst, float seconds) {
     using namespace engine::actions;
     myTurn = bottomMovesFirst;
+    running = false;
     my.pulseBubble();
     rival.pulseBubble();
     setReadyState(ReadyState::GameBegins);
     btnReady->setVisible(true);
-    btnReady->runAction(pulse(kStartEffectSeconds / 2, 1.5F));
+    btnReady->runAction(pulse(kStartSeconds / 2, 1.5F));
     stopActions(kAfterGameTag);
     stopActions(kStartTag);
-    runAction(sequence({delay(kStartEffectSeconds), call([this] { startGame(); })}), kStartTag);
+    startLeft = seconds;
+    const auto count = [this, seconds](engine::Node& /*node*/, float progress) {
+        startLeft = seconds * (1 - progress);
+    };
+    runAction(sequence({tween(seconds, count), call([this] { startGame(); })}), kStartTag);
     ZUtility::playSound("sound/horse_neigh.mp3");
 }
 

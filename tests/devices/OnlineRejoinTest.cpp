@@ -215,6 +215,46 @@ TEST_F(OnlineRejoin, AShortAbsenceDuringTheStartCostsTimeAllTheSame) {
     EXPECT_TRUE(bob->state().showsText("14':2")) << bob->state();
 }
 
+// Bob misses part of the start: he comes back into the game that Ann started on his Ready, or out of the
+// background. His clocks wait for the rest of it as hers do, so leaving in it costs him nothing, as it
+// would cost her nothing, and her game is void when he goes.
+struct MissedStart {
+    const char* name;
+    bool minimised;  // Else his line broke after his Ready.
+};
+
+class OnlineMissedStart : public Match, public testing::WithParamInterface<MissedStart> {};
+
+TEST_P(OnlineMissedStart, LeavesFreeInTheRestOfTheStartAsTheRivalCould) {
+    sitDown();
+    if (GetParam().minimised) {
+        pressReady();
+        bob->background();
+        bob->step(0.5);
+        bob->foreground();
+    } else {
+        bob->press("LABEL_READY");
+        awaitMessage(*ann, "MESSAGE_COUNTDOWN_MY_READY");
+        dropConnection(*bob);
+        ann->press("LABEL_READY");
+        // Her start runs only with her frames, while he finds his way back to the room.
+        bob->press("LABEL_OK");
+        bob->waitUntil([](const DeviceState& state) {
+            return state.connection == static_cast<int>(State::InRoom) && !state.shows("message");
+        });
+        await([&] { return bob->state().playing; });
+    }
+    bob->press("LABEL_EXIT");
+    awaitLobby(*bob);
+    await([&] { return !ann->state().playing; });
+    expectUnsettled(*bob);
+    expectUnsettled(*ann);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnlineMissedStart,
+                         testing::Values(MissedStart{"BackOnItsLine", false}, MissedStart{"Minimised", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(OnlineRejoin, ARivalWhoConcededAndLeftMeanwhileStillPaysTheWinner) {
     begin("a3a4 a6a5");
     ann->step(61);

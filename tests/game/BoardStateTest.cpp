@@ -25,9 +25,12 @@ BoardState darkGame() {
     return {-12'345, 3, {{{37, 850, 2, 2, 0}, {60, 899, 1, 0, 1}}}, rules.takeSnapshot()};
 }
 
-TEST(BoardState, ArrivesAsItWasSent) {
-    const BoardState sent = darkGame();
-    EXPECT_EQ(decodeBoardState(encodeBoardState(sent)), sent);
+TEST(BoardState, ArrivesAsItWasSentInTheStartOrAfterIt) {
+    for (const std::optional<int> startLeft : {std::optional<int>(), std::optional(1'250)}) {
+        BoardState sent = darkGame();
+        sent.startLeft = startLeft;
+        EXPECT_EQ(decodeBoardState(encodeBoardState(sent)), sent);
+    }
 }
 
 TEST(BoardState, FromASenderThatCountsNoRequestsLeavesThemUnknown) {
@@ -138,6 +141,7 @@ TEST(BoardState, IsRefusedWholeWhenAnyPartIsWrong) {
         {"wins that would overflow", [](Hashtable& state) { state.put("rw", 2'147'483'647); }},
         {"a negative count of requests", [](Hashtable& state) { state.put("mb", -1); }},
         {"a count of requests that is text", [](Hashtable& state) { state.put("rd", "one"); }},
+        {"a start that ended before it was sent", [](Hashtable& state) { state.put("cs", -1); }},
         {"no moves table", [](Hashtable& state) { state.remove(Byte{2}); }},
         {"a short piece", changeEntry(0, 3, shortPiece)},
         {"a piece beyond the list", changeEntry(1, 200, shortPiece)},
