@@ -76,7 +76,9 @@ TEST_P(RefusedEvent, AnEventRefusedReachesTheRoomOnceAndInItsPlaceOrTheSenderCom
                             request.parameters.get<Byte>(RoomService::ParameterCode::EventCode) == kMove;
         return isMove && movesSeen++ < each.refusals ? each.error : 0;
     };
-    auto [ann, bob] = annAndBob();
+    const auto guests = annAndBob();
+    Guest& ann = guests.first;
+    Guest& bob = guests.second;
     bob.heard.clear();
 
     ann.logic.sendEvent(kMove, {{Byte{0}, 1}});
@@ -150,7 +152,9 @@ TEST_F(Refusals, AReturnToAKeptSeatRefusedForNowIsAskedForAgainUntilTheSeatIsBac
                                   static_cast<Byte>(RoomService::JoinMode::Rejoin);
         return isReturn && script.refused < 2 ? ErrorCode::NotAllowedNow : 0;
     };
-    auto [ann, bob] = annAndBob();
+    const auto guests = annAndBob();
+    Guest& ann = guests.first;
+    Guest& bob = guests.second;
     EXPECT_TRUE(ann.logic.cutConnection());
     waitFor(bob, "1 dropped");
     ann.wantsRejoin = true;
@@ -177,7 +181,9 @@ TEST_F(Refusals, ADeviceThatGaveUpAnEventComesBackToItsSeatThroughRefusalsForNow
                    ? ErrorCode::NotAllowedNow
                    : 0;
     };
-    auto [ann, bob] = annAndBob();
+    const auto guests = annAndBob();
+    Guest& ann = guests.first;
+    Guest& bob = guests.second;
     ann.react = [&](const std::string& line) {
         if (line != "Disconnected" || hasGivenUp) return;
         hasGivenUp = ann.logic.hasDroppedToComeBack();
