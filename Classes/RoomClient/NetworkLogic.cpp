@@ -82,15 +82,17 @@ bool NetworkLogic::opCreateRoom(const JString& roomName, const JString& lobbyNam
                                 const Hashtable& properties, const JVector<JString>& propsListedInLobby,
                                 int playerTtlMs) {
     outputListener.writeLine("creating room {}, lobbyName {}", roomName, lobbyName);
+    if (!client.opCreateRoom(roomName, lb::RoomOptions()
+                                           .setMaxPlayers(maxPlayers)
+                                           .setCustomRoomProperties(properties)
+                                           .setPropsListedInLobby(propsListedInLobby)
+                                           .setLobbyName(lobbyName)
+                                           .setLobbyType(LobbyType::Sql)
+                                           .setPlayerTtl(playerTtlMs)
+                                           .setEmptyRoomTtl(kEmptyRoomTtlMs)))
+        return false;
     stateAccessor.setState(State::JoiningRoom);
-    return client.opCreateRoom(roomName, lb::RoomOptions()
-                                             .setMaxPlayers(maxPlayers)
-                                             .setCustomRoomProperties(properties)
-                                             .setPropsListedInLobby(propsListedInLobby)
-                                             .setLobbyName(lobbyName)
-                                             .setLobbyType(LobbyType::Sql)
-                                             .setPlayerTtl(playerTtlMs)
-                                             .setEmptyRoomTtl(kEmptyRoomTtlMs));
+    return true;
 }
 
 bool NetworkLogic::opJoinRandomRoom(const Hashtable& expectedProperties, const JString& lobbyName,
@@ -110,8 +112,9 @@ void NetworkLogic::opLeaveRoom(bool willComeBack) {
 bool NetworkLogic::opRejoinLastRoom() {
     outputListener.writeLine("rejoin to room {}, {}", lastRoomName, localPlayerNr);
     if (lastRoomName.empty()) return false;
-    isReturning = localPlayerNr != 0;
-    client.opJoinRoom(lastRoomName, isReturning);
+    const bool returning = localPlayerNr != 0;
+    if (!client.opJoinRoom(lastRoomName, returning)) return false;
+    isReturning = returning;
     return true;
 }
 

@@ -42,7 +42,8 @@ public:
     bool opJoinRandomRoom(const Hashtable& expectedProperties, const JString& lobbyName,
                           const JString& filter);
     void opLeaveRoom(bool willComeBack = false);
-    // False when there is no last room: none was entered yet, or the last join by name failed.
+    // False when there is no last room (none was entered yet, or the last join by name failed), or when the
+    // client cannot ask for it now.
     bool opRejoinLastRoom();
     // Without `targets` (actor numbers) the event goes to everybody else in the room. An event that the
     // server refuses for now goes out again; one that cannot pass costs the connection, after which the

@@ -211,13 +211,20 @@ TEST_F(ClientTest, AGameServersRefusalOfALobbyDoesNotTakeTheClientOutOfItsRoom) 
     EXPECT_THAT(recorder.heard, IsEmpty());
 }
 
-TEST_F(ClientTest, AListenerMayAskForAnotherRoomWhileItLooksAtAPlayer) {
+// The next room is asked for from the master, once the room is left.
+TEST_F(ClientTest, AListenerThatLooksAtAPlayerAsksForTheNextRoomOnceTheRoomIsLeft) {
     enterRoom();
     client.onEvent({EventCode::Leave, {{ParameterCode::ActorNumber, 1}}});
-    recorder.react = [&] { EXPECT_TRUE(client.opLeaveRoom() && client.opCreateRoom("next")); };
+    recorder.react = [&] { EXPECT_TRUE(client.opLeaveRoom() && !client.opCreateRoom("next")); };
     client.onEvent({EventCode::Join, {{ParameterCode::ActorNumber, 1}}});
     EXPECT_THAT(recorder.take(), ElementsAre("1 left", "1 came as master"));
     EXPECT_FALSE(client.getLocalPlayer().getIsMasterClient());
+
+    recorder.react = [] {};
+    client.answer(OperationCode::LeaveRoom);
+    returnToMaster();
+    EXPECT_TRUE(client.opCreateRoom("next"));
+    EXPECT_EQ(lastRequest().get<JString>(ParameterCode::RoomName), "next");
 }
 
 TEST_F(ClientTest, ShortAnswersYieldWhatTheyHold) {

@@ -1,9 +1,13 @@
 // Dropping out of a room on the real server, and what becomes of the seat.
+#include <functional>
+#include <optional>
+
 #include "tests/RoomClient/Hall.h"
 
 namespace {
 
 using namespace RoomService;
+using RoomService::LoadBalancing::ClientState;
 using testing::ElementsAre;
 
 class Rejoin : public Hall {
@@ -88,6 +92,59 @@ TEST_F(Rejoin, AStolenIdGetsNoSeat) {
     ann.connect();
     EXPECT_THAT(waitFor(bob, "ann came"), ElementsAre("ann came"));
     EXPECT_EQ(bob.seats(), "1* 2");
+}
+
+struct SecondRequestCase {
+    const char* name;
+    bool onGameServer;  // Else while the master still looks for the room.
+    std::function<bool(Guest&)> request;
+};
+
+class RoomAskedForDuringARejoin : public Rejoin, public testing::WithParamInterface<SecondRequestCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoomAskedForDuringARejoin,
+    testing::Values(SecondRequestCase{"SameRoomFromTheMaster", false,
+                                      [](Guest& bob) { return bob.client.opJoinRoom("r"); }},
+                    SecondRequestCase{"SameRoomFromTheGameServer", true,
+                                      [](Guest& bob) { return bob.client.opJoinRoom("r"); }},
+                    SecondRequestCase{"NewRoomFromTheGameServer", true,
+                                      [](Guest& bob) {
+                                          return bob.logic.opCreateRoom("new", Guest::kLobby, 5, {}, {},
+                                                                        Guest::kLongTtlMs);
+                                      }},
+                    SecondRequestCase{
+                        "AnyRoomFromTheGameServer", true,
+                        [](Guest& bob) { return bob.logic.opJoinRandomRoom({}, Guest::kLobby, ""); }}),
+    [](const auto& info) { return info.param.name; });
+
+// A room request that the client takes is answered, whatever else is under way; the rejoin is not disturbed.
+TEST_P(RoomAskedForDuringARejoin, IsRefusedAtOnceOrAnsweredAndTheSeatComesBack) {
+    const SecondRequestCase& each = GetParam();
+    host("ann", "r");
+    Guest& bob = join("bob", "r");
+    drop(bob);
+    std::optional<bool> taken;
+    bob.react = [&](const std::string& line) {
+        if (line == "Connected" && !each.onGameServer) taken = each.request(bob);
+    };
+    bob.connect();
+    if (each.onGameServer) {
+        waitUntil([&] { return bob.client.getState() == ClientState::RoomEntering; },
+                  "the rejoin on the game server");
+        taken = each.request(bob);
+    }
+    const auto answers = [&] {
+        return std::ranges::count_if(
+            bob.heard, [](const std::string& line) { return line.find(" returns ") != std::string::npos; });
+    };
+    waitUntil([&] { return bob.hasHeard("bob came") && answers() == 1 + (taken.value_or(true) ? 1 : 0); },
+              "an answer to every room request taken");
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_TRUE(bob.hasHeard("join returns 0"));
+    EXPECT_EQ(std::ranges::count(bob.heard, std::string("Connected")), 1) << "the connection is kept";
+    EXPECT_EQ(bob.seats(), "1* 2");
+    EXPECT_TRUE(bob.client.getIsInGameRoom());
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ public:
     const JString& getUserID() const { return authValues.getUserID(); }
     const JString& getRegionWithBestPing() const { return regionWithBestPing; }
 
-    // Requests (ClientOperations.cpp).
+    // Requests (ClientOperations.cpp). A room is asked for only from a master, and while no other room
+    // request is under way.
     virtual bool opJoinLobby(const JString& lobbyName = {}, LobbyType lobbyType = LobbyType::Default);
     virtual bool opLeaveLobby();
     // That of the last `opJoinLobby`, to ask again for what was refused.
@@ -300,6 +301,7 @@ private:
     int cachedCacheSlice = 0;
     int cachedJoinErrorCode = ErrorCode::Ok;
     JString cachedJoinErrorText;
+    bool roomRequestOut = false;  // Sent to the master, which has not answered yet.
 
     MutablePlayerFactory* lastPlayerFactory = nullptr;
     MutableRoomFactory* lastRoomFactory = nullptr;

@@ -99,6 +99,7 @@ void Client::onConnected() {
 
 void Client::onDisconnected() {
     friendRequestPending = false;
+    roomRequestOut = false;
     // An answer that named no server, or one that cannot be dialled, ends the journey here: waiting
     // would leave the client dialling nothing, and the game without a word.
     const auto moveOn = [this](const JString& address, ClientState dialing) {
@@ -122,6 +123,7 @@ void Client::onDisconnected() {
 void Client::onConnectionError(StatusCode status, DisconnectCause cause) {
     // Whatever this connection still owed will not come, and must not surface on the next one.
     friendRequestPending = false;
+    roomRequestOut = false;
     cachedJoinErrorCode = ErrorCode::Ok;
 
     const bool wasDown = isPeerDown();

@@ -23,8 +23,13 @@ bool Client::allowedIf(bool condition, const char* operation, const char* compla
     return condition;
 }
 
+// One room request at a time, and only from a master: a second one would take the place of the first in
+// what the client keeps for the game server, and its answer, if any came, would find the client elsewhere.
 bool Client::mayRequestRoom(const char* operation) const {
-    return allowedIf(!getIsInGameRoom(), operation, "already in a gameroom");
+    if (!allowedIf(!getIsInGameRoom(), operation, "already in a gameroom")) return false;
+    const bool onMaster = state == ClientState::MasterReady || state == ClientState::LobbyMember ||
+                          state == ClientState::MasterReadyAgain;
+    return allowedIf(onMaster && !roomRequestOut, operation, "another room request is under way");
 }
 
 bool Client::opJoinLobby(const JString& lobbyName, LobbyType lobbyType) {
@@ -149,6 +154,7 @@ bool Client::sendRoomRequest(OperationCode code, Dictionary parameters, JoinType
         parameters.put(ParameterCode::PlayerProperties, std::move(properties));
     }
     if (!opCustom({code, std::move(parameters)})) return false;
+    if (!getIsOnGameServer()) roomRequestOut = true;
     cacheJoinType(type);
     return true;
 }
@@ -188,12 +194,12 @@ void Client::repeatJoinOnGameServer() {
     const RoomOptions options = optionsOf(getCurrentlyJoinedRoom());
     const JVector<JString> expectedUsers = getCurrentlyJoinedRoom().getExpectedUsers();
     switch (cachedJoinType) {
-        case JoinType::Create: opCreateRoom(roomName, options, expectedUsers); break;
+        case JoinType::Create: sendCreateRoom(roomName, options, expectedUsers); break;
         case JoinType::JoinOrCreate:
-            opJoinOrCreateRoom(roomName, options, cachedCacheSlice, expectedUsers);
+            sendJoinOrCreateRoom(roomName, options, cachedCacheSlice, expectedUsers);
             break;
-        case JoinType::ByName: opJoinRoom(roomName, cachedRejoin, cachedCacheSlice, expectedUsers); break;
-        case JoinType::Random: opJoinRoom(roomName, false, 0, expectedUsers); break;
+        case JoinType::ByName: sendJoinRoom(roomName, cachedRejoin, cachedCacheSlice, expectedUsers); break;
+        case JoinType::Random: sendJoinRoom(roomName, false, 0, expectedUsers); break;
         case JoinType::None: break;
     }
 }

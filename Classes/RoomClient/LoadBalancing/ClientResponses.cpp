@@ -104,6 +104,7 @@ void Client::onLobbyResponse(const OperationResponse& response) {
 
 void Client::onRoomResponseFromMaster(const char* operation, JoinType type,
                                       const OperationResponse& response) {
+    roomRequestOut = false;
     if (failed(operation, response, " Client is therefore staying on masterserver!")) {
         return reportJoin(type, 0, {}, {}, response.returnCode, response.debugMessage);
     }
