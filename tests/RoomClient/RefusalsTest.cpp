@@ -162,9 +162,10 @@ TEST_F(Refusals, AReturnToAKeptSeatRefusedForNowIsAskedForAgainUntilTheSeatIsBac
     bob.heard.clear();
     ann.connect();
     waitFor(bob, "ann came");
+    // The room may tell Bob before Ann's device has read its answer.
+    waitFor(ann, "join returns 0");
     EXPECT_EQ(script.refused, 2);
     EXPECT_EQ(ann.seats(), "1* 2");
-    EXPECT_TRUE(ann.hasHeard("join returns 0"));
     EXPECT_FALSE(ann.hasHeard(fmt::format("join returns {}", int{ErrorCode::NotAllowedNow})));
 }
 
