@@ -86,7 +86,7 @@ TEST_P(RefusedEvent, AnEventRefusedReachesTheRoomOnceAndInItsPlaceOrTheSenderCom
     waitUntil([&] { return script.refused >= 1; }, "the first refusal");
     if (!each.reachesTheRoom) {
         waitUntil([&] { return hasHeardAny(bob, {"1 left", "1 dropped"}); }, "Ann to go");
-        EXPECT_TRUE(ann.hasHeard("Disconnected"));
+        waitFor(ann, "Disconnected");
         const std::vector<std::string> chat{"event 9 from 1: {0=\"hi\"}"};
         EXPECT_EQ(eventsIn(bob.heard), each.chatsAtOnce ? chat : std::vector<std::string>{});
         return;
@@ -195,9 +195,10 @@ TEST_F(Refusals, ADeviceThatGaveUpAnEventComesBackToItsSeatThroughRefusalsForNow
     waitFor(bob, "1 dropped");
     bob.heard.clear();
     waitFor(bob, "ann came");
+    // The room may tell Bob before Ann's device has read its answer.
+    waitUntil([&] { return ann.seats() == "1* 2"; }, "Ann in her seat");
     EXPECT_TRUE(hasGivenUp);
     EXPECT_EQ(script.refused, EventOutbox::kMostRefusals + 3);
-    EXPECT_EQ(ann.seats(), "1* 2");
 }
 
 TEST_F(Refusals, GivingUpALoginThatWaitsToBeAskedAgainEndsTheConnection) {
