@@ -96,8 +96,9 @@ TEST(AddressShare, SessionsOfOneAddressThatDoNotReadAddLittleToTheServerWhileIts
 // properties, would take some 400 MB; the server keeps what it holds for them within its bound of 128 MB, and
 // the last of it for the honest. (The bench runs forty against 512 MB.)
 TEST(AddressShare, ManyAddressesThatEachHoldAllTheyMayStayWithinTheServersMemoryAndAnHonestPlayerGetsIn) {
-    constexpr int kAddresses = 12;
-    const ServerProcess server({"--max-memory", "128"});
+    // Fewer under the sanitizers, which make each of its many requests slow, against a bound as much smaller.
+    constexpr int kAddresses = kResidentSizeTellsWhatIsHeld ? 12 : 4;
+    const ServerProcess server({"--max-memory", kResidentSizeTellsWhatIsHeld ? "128" : "48"});
     const std::int64_t before = server.program().residentBytes();
     std::mutex mutex;
     std::multiset<int> refusals;
