@@ -60,7 +60,7 @@ Side& Referee::enter(Player& player) {
     return *side;
 }
 
-void Referee::onFrame(Player& player, Line::Fate fate, Topic topic) {
+void Referee::onFrame(Player& player, Line::Fate fate, Topic topic, int actor) {
     Side* side = match ? match->sideOf(player) : nullptr;
     if (!side || fate == Line::Fate::Lost) return;
     const bool passesTurn = topic == Topic::Move || topic == Topic::TakeBackAnswer;
@@ -73,8 +73,12 @@ void Referee::onFrame(Player& player, Line::Fate fate, Topic topic) {
         if (passesTurn) rival.isAhead = false;
         // A state that it takes undoes what it sent and the rival had not heard; one that it drops, not.
         if (topic == Topic::BoardState && side->awaitsState) side->isAhead = false;
-        if (topic == Topic::Result && rival.result) side->hadHeardResult = true;
-        if ((topic == Topic::Result || topic == Topic::Resignation) && rival.result) side->hadHeardEnd = true;
+        // Only the rival's own word: a result that another in the room answers a return with is of its game.
+        const bool fromRival = actor == rival.player->actor;
+        if (topic == Topic::Result && rival.result && fromRival) side->hadHeardResult = true;
+        if ((topic == Topic::Result || topic == Topic::Resignation) && rival.result && fromRival) {
+            side->hadHeardEnd = true;
+        }
     }
     if (fate == Line::Fate::Delivered) {
         if (topic == Topic::Join) side->awaitsState = true;

@@ -32,7 +32,7 @@ public:
         intendedRivals[&player] = rivalOf(player);
         outsideSinceReady.erase(&player);
     }
-    void onFrame(Player& player, Line::Fate fate, Topic topic);
+    void onFrame(Player& player, Line::Fate fate, Topic topic, int actor);
     void onResult(Player& player, GameResult result, Cause cause);
     // The player has pressed the exit button or failed to come back, by that deed. A game that has stopped
     // there without a result stopped by it.

@@ -48,7 +48,7 @@ void World::onFrame(Player& player, Line::Fate fate, Topic topic, int actor) {
         constexpr std::array kVerbs{"sends", "gets", "loses"};
         journal.note("    {} {} {}", player.name, kVerbs.at(static_cast<int>(fate)), nameOf(topic));
     }
-    referee.onFrame(player, fate, topic);
+    referee.onFrame(player, fate, topic, actor);
 }
 
 void World::pump(Player& player, Cause cause) {
