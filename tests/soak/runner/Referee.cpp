@@ -74,7 +74,7 @@ void Referee::onFrame(Player& player, Line::Fate fate, Topic topic, int actor) {
         // A state that it takes undoes what it sent and the rival had not heard; one that it drops, not.
         if (topic == Topic::BoardState && side->awaitsState) side->isAhead = false;
         // Only the rival's own word: a result that another in the room answers a return with is of its game.
-        const bool fromRival = actor == rival.player->actor;
+        const bool fromRival = rival.player != nullptr && actor == rival.player->actor;
         if (topic == Topic::Result && rival.result && fromRival) side->hadHeardResult = true;
         if ((topic == Topic::Result || topic == Topic::Resignation) && rival.result && fromRival) {
             side->hadHeardEnd = true;
