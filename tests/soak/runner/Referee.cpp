@@ -72,7 +72,11 @@ void Referee::onFrame(Player& player, Line::Fate fate, Topic topic) {
     } else if (!side->result) {
         if (passesTurn) rival.isAhead = false;
         // A state that it takes undoes what it sent and the rival had not heard; one that it drops, not.
-        if (topic == Topic::BoardState && side->awaitsState) side->isAhead = false;
+        // What remains of the game there is what the rival has seen, moves and all.
+        if (topic == Topic::BoardState && side->awaitsState) {
+            side->isAhead = false;
+            side->hasSeenMove = rival.hasSeenMove;
+        }
         if (topic == Topic::Result && rival.result) side->hadHeardResult = true;
         if ((topic == Topic::Result || topic == Topic::Resignation) && rival.result) side->hadHeardEnd = true;
     }
