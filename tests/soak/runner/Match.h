@@ -35,7 +35,7 @@ struct Side {
 
     bool hasStarted = false;
     bool hasStopped = false;
-    bool hasSeenMove = false;
+    bool hasSeenMove = false;     // A move of this game that no board state it took since has undone.
     bool foundSeatEmpty = false;  // It came back, and was sent out because the rival was gone.
     // Its device showed the game from a watcher's place, although it had been in the room since its Ready.
     bool watchedOwnGame = false;

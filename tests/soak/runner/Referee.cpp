@@ -72,7 +72,11 @@ void Referee::onFrame(Player& player, Line::Fate fate, Topic topic, int actor) {
     } else if (!side->result) {
         if (passesTurn) rival.isAhead = false;
         // A state that it takes undoes what it sent and the rival had not heard; one that it drops, not.
-        if (topic == Topic::BoardState && side->awaitsState) side->isAhead = false;
+        // What remains of the game there is what the rival has seen, moves and all.
+        if (topic == Topic::BoardState && side->awaitsState) {
+            side->isAhead = false;
+            side->hasSeenMove = rival.hasSeenMove;
+        }
         // Only the rival's own word: a result that another in the room answers a return with is of its game.
         const bool fromRival = rival.player != nullptr && actor == rival.player->actor;
         if (topic == Topic::Result && rival.result && fromRival) side->hadHeardResult = true;
