@@ -7,6 +7,7 @@
 #include <chrono>
 #include <list>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -63,7 +64,8 @@ void flood(const Row& row) {
                     movesOf(*pair), during, after, sinceTheEnd));
 }
 
-void homecoming(const Row& row, int rooms, std::size_t listedBytes) {
+// Those who come back read nothing until all are in, or, given `bytesPerSecond`, that much each all along.
+void homecoming(const Row& row, int rooms, std::size_t listedBytes, std::size_t bytesPerSecond = 0) {
     constexpr int kReturning = 30;
     const Dictionary lobby{{P::LobbyName, "household"}};
     const ServerProcess server({"--rooms-per-address", "20000", "--seats-per-address", "20000",
@@ -73,16 +75,18 @@ void homecoming(const Row& row, int rooms, std::size_t listedBytes) {
     const auto pairs = std::make_unique<PlayingPairs>(server.address(), kHonestAddress);
     if (!eventually([&] { return pairs->isUnderWay(); }, [] {})) return row("a homecoming", "no pairs", "");
     const Clock::time_point began = Clock::now();
-    const Homecoming came =
-        comeBackAtOnce(server.address(), kHonestAddress, kObserversAddress, lobby, kReturning, rooms);
+    const Homecoming came = comeBackAtOnce(server.address(), kHonestAddress, kObserversAddress, lobby,
+                                           kReturning, rooms, bytesPerSecond);
     const double seconds = msSince(began) / 1'000;
     pairs->end();
+    const std::string reading = bytesPerSecond == 0 ? std::string("read nothing until all are in")
+                                                    : fmt::format("read {} KB/s each", bytesPerSecond >> 10);
     row(fmt::format(
             "30 of the household log in and join a lobby of {} rooms, each listing {} bytes, at once, "
-            "and read nothing until all are in, while 5 pairs of it play",
-            rooms, listedBytes),
-        fmt::format("{} in the lobby within {:.1f} s, {} sent the whole list, {} cut off", came.inLobby,
-                    seconds, came.wholeLists, came.cutOff),
+            "and {}, while 5 pairs of it play",
+            rooms, listedBytes, reading),
+        fmt::format("{} in the lobby and {} sent the whole list within {:.1f} s, {} cut off", came.inLobby,
+                    came.wholeLists, seconds, came.cutOff),
         fmt::format("the pairs: {}", movesOf(*pairs)));
 }
 
@@ -162,6 +166,7 @@ void ownGames(const Row& row) {
 void householdRows(const Row& row) {
     flood(row);
     homecoming(row, 1'500, 1'850);
+    homecoming(row, 1'500, 1'850, 100 << 10);
     homecoming(row, 10'000, 50);
     ownGames(row);
 }

@@ -110,6 +110,7 @@ void Link::receive() {
             return end(orderly ? Ending::ClosedByOther : Ending::Broken);
         }
         input.feed({record.data(), static_cast<std::size_t>(count)});
+        listener->onReceiving();
         deliverFrames();
         if (SSL_has_pending(tls.get()) == 0) return awaitSocket(asio::socket_base::wait_read);
     }

@@ -27,6 +27,8 @@ public:
         virtual ~Listener() = default;
         virtual void onSecured() = 0;
         virtual void onFrame(std::string_view body) = 0;
+        // Bytes came in, whether or not they end a frame: a long frame on a slow line is still arriving.
+        virtual void onReceiving() {}
         // The last call; there is none after `close` or `abort`.
         virtual void onEnded(Ending ending) = 0;
     };

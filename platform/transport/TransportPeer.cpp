@@ -125,6 +125,9 @@ struct TransportPeer::Impl final : Link::Listener {
         fail(StatusCode::BadData);
     }
 
+    // The server is there while a frame of its is on its way, however long the frame takes to arrive.
+    void onReceiving() override { noteReceipt(); }
+
     void onEnded(Link::Ending ending) override { fail(statusOf(ending)); }
 
     void onPong(const Wire::Pong& pong) {

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <functional>
 #include <list>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -17,6 +19,7 @@
 #include <fmt/core.h>
 
 #include "server/Room.h"
+#include "tests/server/SlowLine.h"
 #include "tests/server/Visitor.h"
 
 namespace RoomService::Server {
@@ -360,8 +363,9 @@ inline bool fillLobby(const std::string& nameServer, const char* source, const D
     return !failed;
 }
 
-// `count` of `source` log in and ask at once to join `lobby`, of `rooms` rooms, and read nothing until a
-// client of `observer` sees them all in it; then each reads its answer and the list.
+// `count` of `source` log in and ask at once to join `lobby`, of `rooms` rooms. Each reads nothing until a
+// client of `observer` sees them all in it, or, given `bytesPerSecond`, reads all along behind a line that
+// brings no more than that; then each reads its answer and the list.
 struct Homecoming {
     int inLobby = 0;     // Those answered Ok.
     int wholeLists = 0;  // Those sent every room.
@@ -369,17 +373,40 @@ struct Homecoming {
 };
 
 inline Homecoming comeBackAtOnce(const std::string& nameServer, const char* source, const char* observer,
-                                 const Dictionary& lobby, int count, std::size_t rooms) {
+                                 const Dictionary& lobby, int count, std::size_t rooms,
+                                 std::size_t bytesPerSecond = 0) {
     std::list<Visitor> returning;
+    std::unique_ptr<SlowLine> line;
     for (int i = 0; i < count; ++i) {
-        if (returning.emplace_back(source).logIn(nameServer) != ErrorCode::Ok) return {};
+        Visitor& housemate = returning.emplace_back(source);
+        if (housemate.logIn(nameServer) != ErrorCode::Ok) return {};
+        if (bytesPerSecond == 0) continue;
+        if (!line) line = std::make_unique<SlowLine>(housemate.master, source, bytesPerSecond);
+        if (housemate.goTo(line->address()) != 0) return {};
     }
     for (Visitor& housemate : returning) {
         housemate.peer.opCustom({OperationCode::JoinLobby, lobby});
         housemate.peer.sendOutgoingCommands();
     }
+    const auto listOf = [](Visitor& housemate) {
+        return std::ranges::find(housemate.events, EventCode::RoomList, &Transport::EventData::code);
+    };
+    const auto settled = [&](Visitor& housemate) {
+        return !housemate.statuses.empty() ||
+               (!housemate.responses.empty() && listOf(housemate) != housemate.events.end());
+    };
+    std::mutex guard;
+    std::atomic<bool> done = false;
+    std::thread reader;
+    if (bytesPerSecond != 0) {
+        reader = std::thread([&] {
+            for (; !done; std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+                const std::lock_guard lock(guard);
+                for (Visitor& housemate : returning) housemate.peer.service();
+            }
+        });
+    }
     Visitor watcher(observer);
-    if (watcher.logIn(nameServer) != ErrorCode::Ok) return {};
     const Dictionary asking{
         {ParameterCode::LobbyName, JVector<JString>{lobby.get<JString>(ParameterCode::LobbyName)}},
         {ParameterCode::LobbyType, JVector<Byte>{0}}};
@@ -388,17 +415,29 @@ inline Homecoming comeBackAtOnce(const std::string& nameServer, const char* sour
             .parameters.get<JVector<int>>(ParameterCode::PlayerCount)
             .at(0);
     };
-    std::ignore = eventually([&] { return inTheLobby() == count; }, [] {});
+    if (watcher.logIn(nameServer) == ErrorCode::Ok)
+        std::ignore = eventually([&] { return inTheLobby() == count; }, [] {});
+    if (reader.joinable()) {
+        std::ignore = eventually(
+            [&] {
+                const std::lock_guard lock(guard);
+                return std::ranges::all_of(returning, settled);
+            },
+            [] {});
+        done = true;
+        reader.join();
+    }
 
     Homecoming came;
     for (Visitor& housemate : returning) {
         try {
-            came.inLobby += housemate.nextResponse().returnCode == ErrorCode::Ok;
-            came.wholeLists += housemate.nextEvent(EventCode::RoomList)
-                                   .parameters.get<Hashtable>(ParameterCode::RoomTable)
-                                   .size() == rooms;
+            if (bytesPerSecond == 0) housemate.pumpUntil([&] { return settled(housemate); });
         } catch (const std::runtime_error&) {
         }
+        if (!housemate.responses.empty())
+            came.inLobby += housemate.responses.front().returnCode == ErrorCode::Ok;
+        if (const auto list = listOf(housemate); list != housemate.events.end())
+            came.wholeLists += list->parameters.get<Hashtable>(ParameterCode::RoomTable).size() == rooms;
         came.cutOff += !housemate.statuses.empty();
     }
     return came;

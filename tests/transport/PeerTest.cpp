@@ -206,6 +206,27 @@ TEST_F(PeerTest, GivesUpOnASilentServerButNotOnAnAnswerThatWaitedForIt) {
     EXPECT_EQ(client.nextStatus(), StatusCode::Disconnected);
 }
 
+// A frame that takes longer to come than the peer waits for the answer to its ping, as a long list does on a
+// slow line: its first bytes show that the server is there.
+TEST_F(PeerTest, WaitsForAFrameThatIsStillArriving) {
+    connect();
+    peer.setTimePingInterval(std::numeric_limits<int>::max());
+    const std::string frame =
+        frameOf(EventData{EventCode{1}, {{ParameterCode::Data, JString(100'000, 'x')}}});
+    const int unanswered = peer.getTimestampOfLastSocketReceive();
+    ASSERT_TRUE(eventually([&] { return getTimeUnix() != unanswered; }, [] {}));
+    serverSends(frame.substr(0, frame.size() / 2));
+    client.pumpUntil(
+        [&] { return peer.getTimestampOfLastSocketReceive() != unanswered || !client.statuses.empty(); });
+    ASSERT_TRUE(client.statuses.empty()) << "timed out";
+
+    // The ping would now be overdue, had nothing come.
+    peer.setDisconnectTimeout(0);
+    serverSends(frame.substr(frame.size() / 2));
+    EXPECT_EQ(client.nextEvent(EventCode{1}).parameters.get<JString>(ParameterCode::Data).size(), 100'000U);
+    EXPECT_TRUE(client.statuses.empty());
+}
+
 TEST_F(PeerTest, SaysNothingToAServerWithAnotherFingerprint) {
     for (const std::string& wrong : {std::string(64, '0'), std::string("malformed")}) {
         EXPECT_EQ(peer.setTrustedFingerprint(wrong), wrong.size() == 64);
