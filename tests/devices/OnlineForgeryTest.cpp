@@ -355,4 +355,26 @@ TEST_F(OnlineForgery, AReadyHeardTwiceByAWatcherStartsNoOtherGame) {
     EXPECT_TRUE(twice.state().playing);
 }
 
+// The second answers a return that came before the watcher did with the result of their last game, and that
+// answer goes out late, from a device that was in the background, after the master has started the next
+// game on the second's Ready and moved. The watcher, which missed that Ready and joined the game at its
+// first move, must not take the result for the end of the game.
+TEST_F(OnlineForgery, WatcherWhoJoinedAtTheFirstMoveTakesNoAnswerToAnEarlierReturnForTheEnd) {
+    NetworkLogic& master = openRoom("4244");
+    NetworkLogic& second = sneakIn();
+    const int masterActor = master.client.getLocalPlayer().getNumber();
+    const int secondActor = second.client.getLocalPlayer().getNumber();
+    send(second, GameEventCode::Ready, encodeReady({std::nullopt, masterActor, 2}));
+    Device& watcher = arrive({"Wim"});
+    enter(watcher);
+
+    send(master, GameEventCode::Ready, encodeReady({2, secondActor, 2}));
+    send(master, GameEventCode::MoveChess, encodeMove({kPawnStep, 900}));
+    pumpUntil([&] { return watcher.state().playing && watcher.state().board[4] == "P........"; });
+    send(second, GameEventCode::GameResult, encodeResult({::GameResult::Win, 1}));
+    send(second, GameEventCode::MoveChess, encodeMove({kPawnStep, 900}));
+    pumpUntil([&] { return watcher.state().board[5] == "........p"; });
+    EXPECT_TRUE(watcher.state().playing);
+}
+
 }  // namespace
