@@ -243,6 +243,23 @@ TEST_F(OnlineForgery, APlayerWhoComesBackTakesOnlyAPossibleBoardState) {
     EXPECT_EQ(ann->state().board[4], "........P");
 }
 
+// The player who stayed says its Ready again in answer to a return, and when the answer goes out late, it
+// reaches the one who came back after their game has begun. It is no Ready for the next game.
+TEST_F(OnlineForgery, AReadyForTheGameThatRunsStartsNoNextOne) {
+    ASSERT_NO_FATAL_FAILURE(sitDownWithForger());
+    tapMove(*ann, "e3e4");
+    send(*rival, GameEventCode::Ready, encodeReady({std::nullopt, std::nullopt, 0}));
+    send(*rival, GameEventCode::Resignation);
+    flush();
+    ann->step(6);
+    ann->press("LABEL_CANCEL");
+    ann->press("LABEL_READY");
+    EXPECT_FALSE(ann->state().playing) << ann->state();
+
+    send(*rival, GameEventCode::Ready, encodeReady({std::nullopt, std::nullopt, 1}));
+    pumpUntil([&] { return ann->state().playing; });
+}
+
 // The rival's return withdraws its Ready alone. Hers stands, and she says it again, since it may have been
 // lost on the rival's line, or have been sent before she heard of the return and reach the rival after it.
 TEST_F(OnlineForgery, TheReadyOfThePlayerWhoStayedStandsAcrossTheRivalsReturn) {
