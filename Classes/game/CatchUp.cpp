@@ -22,6 +22,12 @@ void WatcherBacklog::expectState(std::optional<int> returner) {
     returners.push_back(returner);
 }
 
+bool WatcherBacklog::awaitsResultFrom(int actor) const {
+    const auto isOther = [actor](std::optional<int> returner) { return returner && returner != actor; };
+    return std::ranges::any_of(returners, isOther) &&
+           std::ranges::count(returners, std::optional(actor)) == 0;
+}
+
 void WatcherBacklog::keep(const RoomEvent& event) {
     if (!expectsState()) return;
     events.push_back(event);

@@ -30,8 +30,9 @@ public:
 
     // Whatever came before is part of the state that is now due: on entering, or after `returner` came back.
     void expectState(std::optional<int> returner = std::nullopt);
-    // A player who came back and has not been answered yet speaks of what it knew before it returned.
-    bool awaitsAnswerTo(int actor) const { return std::ranges::count(returners, std::optional(actor)) > 0; }
+    // Only the one who stayed answers a return with a result, and nobody answers an arrival with one. A
+    // player who came back and has not been answered yet speaks of what it knew before it returned.
+    bool awaitsResultFrom(int actor) const;
     void keep(const RoomEvent& event);
     // `sender` has answered. Gives the events that its answer cannot have known of.
     std::vector<RoomEvent> answeredBy(int sender);

@@ -257,9 +257,10 @@ void GameManager::receiveGameResult(int sender, const Object& content) {
 
     if (isWatcher()) {
         visit.heardOfEnd = true;
-        if (!isPlaying || !visit.backlog.expectsState()) return;
-        // The one who came back speaks of what it knew before: the one who stayed answers its return.
-        if (visit.backlog.awaitsAnswerTo(sender)) return;
+        // A result ends the game here only as the answer to a return. Any other was sent before the game
+        // that runs began, such as an answer to a return that came before this watcher did, or it tells of
+        // an end that the watcher sees for itself.
+        if (!isPlaying || !visit.backlog.awaitsResultFrom(sender)) return;
         visit.backlog = {};
         return concludeBy(*event, isBottomPlayer(sender));
     }

@@ -38,10 +38,10 @@ void GameManager::receiveReady(int sender, const Object& content) {
     }
     if (visit.readyForAnother == sender) visit.readyForAnother = PlayerInfo::kNoNumber;
     // A player who is ready tells a watcher who comes in, while the Ready that it sent to everybody may
-    // still be on its way there. Once the game has begun, the second of the two is no news.
-    if (isWatcher() && isPlaying && event->round == countRound) {
-        return drop(sender, "a Ready for the game that runs");
-    }
+    // still be on its way there; it says it again to a rival who comes back, too, and that answer goes out
+    // late from a device in the background, after the rival has started their game on the first. Once the
+    // game has begun, the second of the two is no news.
+    if (isPlaying && event->round == countRound) return drop(sender, "a Ready for the game that runs");
     playClick();
 
     const bool fromBottom = isBottomPlayer(sender);

@@ -243,6 +243,23 @@ TEST_F(OnlineForgery, APlayerWhoComesBackTakesOnlyAPossibleBoardState) {
     EXPECT_EQ(ann->state().board[4], "........P");
 }
 
+// The player who stayed says its Ready again in answer to a return, and when the answer goes out late, it
+// reaches the one who came back after their game has begun. It is no Ready for the next game.
+TEST_F(OnlineForgery, AReadyForTheGameThatRunsStartsNoNextOne) {
+    ASSERT_NO_FATAL_FAILURE(sitDownWithForger());
+    tapMove(*ann, "e3e4");
+    send(*rival, GameEventCode::Ready, encodeReady({std::nullopt, std::nullopt, 0}));
+    send(*rival, GameEventCode::Resignation);
+    flush();
+    ann->step(6);
+    ann->press("LABEL_CANCEL");
+    ann->press("LABEL_READY");
+    EXPECT_FALSE(ann->state().playing) << ann->state();
+
+    send(*rival, GameEventCode::Ready, encodeReady({std::nullopt, std::nullopt, 1}));
+    pumpUntil([&] { return ann->state().playing; });
+}
+
 // The rival's return withdraws its Ready alone. Hers stands, and she says it again, since it may have been
 // lost on the rival's line, or have been sent before she heard of the return and reach the rival after it.
 TEST_F(OnlineForgery, TheReadyOfThePlayerWhoStayedStandsAcrossTheRivalsReturn) {
@@ -353,6 +370,28 @@ TEST_F(OnlineForgery, AReadyHeardTwiceByAWatcherStartsNoOtherGame) {
     pumpUntil([&] { return once.state().board[4] == "P........" && once.state().board[5] == "........p"; });
     await([&] { return twice.state().board == once.state().board; });
     EXPECT_TRUE(twice.state().playing);
+}
+
+// The second answers a return that came before the watcher did with the result of their last game, and that
+// answer goes out late, from a device that was in the background, after the master has started the next
+// game on the second's Ready and moved. The watcher, which missed that Ready and joined the game at its
+// first move, must not take the result for the end of the game.
+TEST_F(OnlineForgery, WatcherWhoJoinedAtTheFirstMoveTakesNoAnswerToAnEarlierReturnForTheEnd) {
+    NetworkLogic& master = openRoom("4244");
+    NetworkLogic& second = sneakIn();
+    const int masterActor = master.client.getLocalPlayer().getNumber();
+    const int secondActor = second.client.getLocalPlayer().getNumber();
+    send(second, GameEventCode::Ready, encodeReady({std::nullopt, masterActor, 2}));
+    Device& watcher = arrive({"Wim"});
+    enter(watcher);
+
+    send(master, GameEventCode::Ready, encodeReady({2, secondActor, 2}));
+    send(master, GameEventCode::MoveChess, encodeMove({kPawnStep, 900}));
+    pumpUntil([&] { return watcher.state().playing && watcher.state().board[4] == "P........"; });
+    send(second, GameEventCode::GameResult, encodeResult({::GameResult::Win, 1}));
+    send(second, GameEventCode::MoveChess, encodeMove({kPawnStep, 900}));
+    pumpUntil([&] { return watcher.state().board[5] == "........p"; });
+    EXPECT_TRUE(watcher.state().playing);
 }
 
 }  // namespace
