@@ -16,6 +16,7 @@ constexpr const char* kServiceTime = "ctime";
 constexpr const char* kCountRound = "cr";
 constexpr const char* kSideToMove = "ti";
 constexpr const char* kStartLeft = "cs";
+constexpr const char* kAnsweredReturn = "cn";
 constexpr Byte kMoves = 2;  // The two piece tables are under their side's number.
 
 struct SideKeys {
@@ -153,6 +154,11 @@ std::optional<std::string_view> read(const Hashtable& table, BoardState& state) 
         if (!left || *left < 0) return "impossible start";
         state.startLeft = *left;
     }
+    if (table.contains(kAnsweredReturn)) {
+        const int* number = table.find<int>(kAnsweredReturn);
+        if (!number) return "malformed return";
+        state.answeredReturn = *number;
+    }
 
     for (const int side : {0, 1}) {
         const SideKeys& keys = kSideKeys[side];
@@ -177,11 +183,10 @@ std::optional<std::string_view> read(const Hashtable& table, BoardState& state) 
 }  // namespace
 
 BoardState mirrored(const BoardState& state) {
-    return {state.serviceTime,
-            state.countRound,
-            {state.sides[1], state.sides[0]},
-            mirrored(state.board),
-            state.startLeft};
+    BoardState turned = state;
+    turned.sides = {state.sides[1], state.sides[0]};
+    turned.board = mirrored(state.board);
+    return turned;
 }
 
 Hashtable encodeBoardState(const BoardState& state) {
@@ -198,6 +203,7 @@ Hashtable encodeBoardState(const BoardState& state) {
     }
     table.put(kSideToMove, board.currentTurnId);
     if (state.startLeft) table.put(kStartLeft, *state.startLeft);
+    if (state.answeredReturn) table.put(kAnsweredReturn, *state.answeredReturn);
     for (const int side : {0, 1}) table.put(static_cast<Byte>(side), encodePieces(board.pieces[side]));
     table.put(kMoves, encodeMoves(board.moves));
     return table;

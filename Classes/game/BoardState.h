@@ -31,6 +31,8 @@ struct BoardState {
     BoardSnapshot board;
     // While the sender's clocks stand still for the start: the milliseconds of it that were left.
     std::optional<int> startLeft{};
+    // The number of the return that it answers, when it answers one that was numbered.
+    std::optional<int> answeredReturn{};
 
     bool operator==(const BoardState&) const = default;
 };

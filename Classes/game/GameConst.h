@@ -59,6 +59,7 @@ inline constexpr const char* KEY_PLAYER_AVATAR = "PlayerAvatar";
 inline constexpr const char* KEY_PLAYER_EXP = "PlayerExp";
 inline constexpr const char* KEY_PLAYER_MONEY = "PlayerMoney";
 inline constexpr const char* KEY_PLAYER_NAME = "PlayerName";
+inline constexpr const char* KEY_PLAYER_RETURN = "PlayerReturn";
 
 // Empty for a level that does not exist.
 std::string getLobbyName(LobbyLevel level);

@@ -175,7 +175,8 @@ public:
 
     // --- CatchUp: board states, results and the time away.
 
-    void sendBoardState(const std::vector<int>& actors);
+    // `answered` numbers the return that it answers, as the one who came back numbered it.
+    void sendBoardState(const std::vector<int>& actors, std::optional<int> answered = std::nullopt);
     void receiveBoardState(int sender, const Object& content);
     void sendGameResult(GameResult result);
     void receiveGameResult(int sender, const Object& content);
@@ -240,6 +241,7 @@ public:
     bool switchingGame = false;
     bool isRejoiningRoom = false;
     std::int64_t timeRejoin = -1;
+    int lastReturn = 0;  // The number of this device's last return to a seat; see encodeReturn.
     std::int64_t timeEnterBackground = -1;  // While minimised during an online game.
 
     // The room. "My" side is the bottom one, also on a watcher's device.

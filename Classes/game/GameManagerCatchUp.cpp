@@ -10,6 +10,7 @@
 #include "game/BoardState.h"
 #include "game/GameManager.h"
 #include "game/GameUtility.h"
+#include "game/Properties.h"
 #include "match/GUIDebug.h"
 
 namespace {
@@ -138,7 +139,8 @@ void GameManager::answerReturn(int actor) {
         // The watchers may have seen a move that this device missed, or missed one that it made.
         std::vector<int> actors = watchers();
         actors.push_back(actor);
-        sendBoardState(actors);
+        const Player* returner = client().getCurrentlyJoinedRoom().getPlayerForNumber(actor);
+        sendBoardState(actors, returner ? decodeReturn(returner->getCustomProperties()) : std::nullopt);
     } else {
         visit.catchUp = CatchUp::InStep;
         visit.isEndUnconfirmed = true;
@@ -148,7 +150,7 @@ void GameManager::answerReturn(int actor) {
 
 // --- The board state.
 
-void GameManager::sendBoardState(const std::vector<int>& actors) {
+void GameManager::sendBoardState(const std::vector<int>& actors, std::optional<int> answered) {
     note(fmt::format("sending board state{}", countRound));
     const GUIControl& control = panel();
     BoardState state{client().getServerTime(),
@@ -159,6 +161,7 @@ void GameManager::sendBoardState(const std::vector<int>& actors) {
     if (!control.running && control.getStartLeft() > 0) {
         state.startLeft = static_cast<int>(std::lround(control.getStartLeft() * 1000));
     }
+    state.answeredReturn = answered;
     // A watcher who comes in now will hear answers to requests that it never heard.
     auto& [mine, rivals] = state.sides;
     mine.takeBacksAsked = visit.requests.count(Request::TakeBack, visit.actor);
@@ -179,6 +182,11 @@ void GameManager::receiveBoardState(int sender, const Object& content) {
         isWatcher() ? visit.backlog.expectsState() : visit.catchUp == CatchUp::Waiting || isStartedOnMyReady;
     if (!isExpected) return drop(sender, "a board state that nobody waits for");
     if (!state) return drop(sender, "an impossible board state");
+    // The answer to an earlier return can come after this one, late on the rival's line or its device, and
+    // knows nothing of what this side did in between. The answer to this return is still to come.
+    if (!isWatcher() && state->answeredReturn.value_or(lastReturn) != lastReturn) {
+        return drop(sender, "the answer to an earlier return");
+    }
 
     if (!isWatcher() && !isPlaying && state->countRound < countRound) {
         finishCatchingUp(CatchUp::InStep);

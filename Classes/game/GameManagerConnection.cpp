@@ -88,6 +88,7 @@ void GameManager::stateUpdate(State state) {
 
 void GameManager::onConnected() {
     isConnectionAttempt = false;
+    if (isRejoiningRoom) ++lastReturn;
     sendMyPlayerInfo();
     if (contentLoaded) completeStartUp();
 

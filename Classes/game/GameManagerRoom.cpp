@@ -23,6 +23,8 @@ int numberOf(const std::shared_ptr<PlayerInfo>& player) {
 void GameManager::sendMyPlayerInfo() {
     if (!myInfo) return;
     client().getLocalPlayer().addCustomProperties(encodePlayer(*myInfo));
+    // Every seat has the number from its first join on, so that a return costs the server nothing more.
+    client().getLocalPlayer().addCustomProperties(encodeReturn(lastReturn));
     client().getLocalPlayer().setName(myInfo->id);
 }
 

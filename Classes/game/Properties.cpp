@@ -74,3 +74,12 @@ PlayerInfo decodePlayer(const Table& properties) {
     player.gameVersion = properties.get<std::string>(GameConst::KEY_PLAYER_GAME_VERSION);
     return player;
 }
+
+Hashtable encodeReturn(int number) {
+    return {{GameConst::KEY_PLAYER_RETURN, number}};
+}
+
+std::optional<int> decodeReturn(const Table& properties) {
+    const int* number = properties.find<int>(GameConst::KEY_PLAYER_RETURN);
+    return number ? std::optional(*number) : std::nullopt;
+}

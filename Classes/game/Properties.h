@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/GameTypes.h"
@@ -38,3 +39,8 @@ int publishedAmount(std::int64_t amount);
 // The id and the actor number are the service's own fields and not part of these tables.
 RoomService::Common::Hashtable encodePlayer(const PlayerInfo& player);
 PlayerInfo decodePlayer(const RoomService::Common::Table& properties);
+
+// A player numbers its returns to a seat, and the one who stayed names the number in its answer.
+RoomService::Common::Hashtable encodeReturn(int number);
+// Nothing from a player that does not number them.
+std::optional<int> decodeReturn(const RoomService::Common::Table& properties);

@@ -109,6 +109,19 @@ protected:
             << what;
     }
 
+    // The opening as the rival sees it now, in answer to her last return as the room has numbered it.
+    Hashtable answerToHerReturn() {
+        LogicManager rules;
+        rules.initNewGame(0);
+        BoardState state{.serviceTime = rival->client.getServerTime(),
+                         .sides = {{{.countdown = 60, .time = 900}, {.countdown = 60, .time = 900}}},
+                         .board = rules.takeSnapshot()};
+        const auto& room = rival->client.getCurrentlyJoinedRoom();
+        state.answeredReturn =
+            decodeReturn(room.getPlayerForNumber(room.getMasterClientID())->getCustomProperties());
+        return encodeBoardState(state);
+    }
+
     NetworkLogic* rival = nullptr;
 
 private:
@@ -306,6 +319,30 @@ TEST_F(OnlineForgery, WhatTheRivalSaidBeforeASecondBreakIsHeardWhenNoStateComes)
     rival->disconnect();
     pumpUntil([&] { return ann->state().board[5] == "........p"; });
     EXPECT_EQ(ann->state().turn, 0);
+}
+
+// The rival's answer to her return comes late on its line, after she has broken off and come back again. It
+// knows nothing of what she might have done in between on an answer to a still earlier return, so she waits
+// for the answer to her last return.
+TEST_F(OnlineForgery, APlayerWhoCameBackTwiceTakesOnlyTheAnswerToHerLastReturn) {
+    ASSERT_NO_FATAL_FAILURE(sitDownWithForger());
+    const DeviceState before = ann->state();
+    dropConnection(*ann);
+    comeBack(*ann);
+    flush();
+    const Hashtable late = answerToHerReturn();
+    dropConnection(*ann);
+    comeBack(*ann);
+    flush();
+    send(*rival, GameEventCode::BoardState, late);
+    flush();
+    tapMove(*ann, "e3e4");
+    expectSame(before, "the answer to an earlier return");
+
+    send(*rival, GameEventCode::BoardState, answerToHerReturn());
+    flush();
+    tapMove(*ann, "e3e4");
+    EXPECT_NE(ann->state().board, before.board);
 }
 
 // The master client may rewrite the room's bet at any time, and the room server relays it.

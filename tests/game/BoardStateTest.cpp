@@ -25,11 +25,15 @@ BoardState darkGame() {
     return {-12'345, 3, {{{37, 850, 2, 2, 0}, {60, 899, 1, 0, 1}}}, rules.takeSnapshot()};
 }
 
-TEST(BoardState, ArrivesAsItWasSentInTheStartOrAfterIt) {
+TEST(BoardState, ArrivesAsItWasSentInTheStartOrAfterItAndInAnswerToAReturnOrNot) {
     for (const std::optional<int> startLeft : {std::optional<int>(), std::optional(1'250)}) {
-        BoardState sent = darkGame();
-        sent.startLeft = startLeft;
-        EXPECT_EQ(decodeBoardState(encodeBoardState(sent)), sent);
+        for (const std::optional<int> answeredReturn : {std::optional<int>(), std::optional(3)}) {
+            BoardState sent = darkGame();
+            sent.startLeft = startLeft;
+            sent.answeredReturn = answeredReturn;
+            EXPECT_EQ(decodeBoardState(encodeBoardState(sent)), sent);
+            EXPECT_EQ(mirrored(sent).answeredReturn, answeredReturn);
+        }
     }
 }
 
