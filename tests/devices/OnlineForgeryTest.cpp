@@ -23,12 +23,18 @@ struct Forgery {
 // Points are the sender's: its pawn on the left, one step up.
 constexpr Move kPawnStep{{3, 0}, {4, 0}};
 
+// With both clocks full, as read at `serviceTime`.
+Hashtable stateOf(const LogicManager& rules, int serviceTime = 0) {
+    return encodeBoardState({.serviceTime = serviceTime,
+                             .sides = {{{.countdown = 60, .time = 900}, {.countdown = 60, .time = 900}}},
+                             .board = rules.takeSnapshot()});
+}
+
 Hashtable boardAfterAMove() {
     LogicManager rules;
     rules.initNewGame(0);
     rules.applyMove({{3, 8}, {4, 8}}, "", "");
-    return encodeBoardState({.sides = {{{.countdown = 60, .time = 900}, {.countdown = 60, .time = 900}}},
-                             .board = rules.takeSnapshot()});
+    return stateOf(rules);
 }
 
 class OnlineForgery : public Match {
@@ -79,6 +85,15 @@ protected:
         const std::string line = "line " + std::to_string(++lines) + ".";
         send(*rival, GameEventCode::Chat, encodeChat(line));
         pumpUntil([&] { return ann->state().showsText(line); });
+    }
+
+    // Ann has made the room and pressed Ready, and the rival has said nothing yet.
+    void sitDownReady() {
+        ann = &arrive({"Ann"});
+        room = createRoom(*ann);
+        rival = &sneakIn();
+        flush();
+        ann->press("LABEL_READY");
     }
 
     // `choices` are buttons of the create-room dialog.
@@ -196,11 +211,7 @@ TEST_F(OnlineForgery, AGrantedTakeBackChargesTheAskerTheTimeItSpentOnTheWay) {
 // While this player's Ready stands, the rival starts their game by a Ready of its own. A board state could
 // only be that of a game with another player, sent to this one as to a watcher.
 TEST_F(OnlineForgery, ABoardStateStartsNoGameWhileThePlayersReadyStands) {
-    ann = &arrive({"Ann"});
-    room = createRoom(*ann);
-    rival = &sneakIn();
-    flush();
-    ann->press("LABEL_READY");
+    sitDownReady();
     expectNoEffect({{"a state of a game with someone else", GameEventCode::BoardState, boardAfterAMove()}});
 }
 
@@ -246,11 +257,7 @@ TEST_F(OnlineForgery, APlayerWhoComesBackTakesOnlyAPossibleBoardState) {
 // The rival's return withdraws its Ready alone. Hers stands, and she says it again, since it may have been
 // lost on the rival's line, or have been sent before she heard of the return and reach the rival after it.
 TEST_F(OnlineForgery, TheReadyOfThePlayerWhoStayedStandsAcrossTheRivalsReturn) {
-    ann = &arrive({"Ann"});
-    room = createRoom(*ann);
-    rival = &sneakIn();
-    flush();
-    ann->press("LABEL_READY");
+    sitDownReady();
     rival->disconnect();
     pumpUntil([&] { return rival->getState() == State::Disconnected; });
     rival->connect("forger1");
