@@ -177,7 +177,7 @@ public:
 
     void sendBoardState(const std::vector<int>& actors);
     void receiveBoardState(int sender, const Object& content);
-    void sendGameResult(GameResult result);
+    void sendGameResult(GameResult result, bool answersReturn = false);
     void receiveGameResult(int sender, const Object& content);
     // True while the clocks shown may be wrong and must not decide the game: for a moment after a rejoin,
     // and for a watcher until a player has reported an end.

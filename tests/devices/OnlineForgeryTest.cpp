@@ -254,6 +254,31 @@ TEST_F(OnlineForgery, APlayerWhoComesBackTakesOnlyAPossibleBoardState) {
     EXPECT_EQ(ann->state().board[4], "........P");
 }
 
+// The rival heard her Ready before her return and started their game on it, but heard of the return only
+// after it had said a result of the last game: its word that the answer to a return of its own had come. Its
+// answer to hers is the state of the game that her Ready started, and until that comes she starts no other
+// game and makes no move, which the state would undo.
+TEST_F(OnlineForgery, AResultThatTheRivalSaidBeforeItHeardOfTheReturnIsNoAnswerToIt) {
+    sitDownReady();
+    dropConnection(*ann);
+    comeBack(*ann);
+    send(*rival, GameEventCode::GameResult, encodeResult({::GameResult::Draw, -1}));
+    send(*rival, GameEventCode::Ready, encodeReady({std::nullopt, std::nullopt}));
+    flush();
+    ann->press("LABEL_READY");
+    tapMove(*ann, "e3e4");
+    EXPECT_FALSE(ann->state().playing) << ann->state();
+
+    LogicManager rules;
+    rules.initNewGame(0);
+    send(*rival, GameEventCode::BoardState, stateOf(rules, rival->client.getServerTime()));
+    flush();
+    tapMove(*ann, "e3e4");
+    const DeviceState state = ann->state();
+    EXPECT_TRUE(state.playing) << state;
+    EXPECT_EQ(state.board[4], "....P....") << state;
+}
+
 // The rival's return withdraws its Ready alone. Hers stands, and she says it again, since it may have been
 // lost on the rival's line, or have been sent before she heard of the return and reach the rival after it.
 TEST_F(OnlineForgery, TheReadyOfThePlayerWhoStayedStandsAcrossTheRivalsReturn) {
