@@ -38,8 +38,9 @@ void GameManager::receiveReady(int sender, const Object& content) {
     }
     if (visit.readyForAnother == sender) visit.readyForAnother = PlayerInfo::kNoNumber;
     // A player who is ready tells a watcher who comes in, while the Ready that it sent to everybody may
-    // still be on its way there. Once the game has begun, the second of the two is no news.
-    if (isWatcher() && isPlaying && event->round == countRound) {
+    // still be on its way there; and it says its Ready again to a rival who comes back, which may have begun
+    // the game on the first. Once the game has begun, a Ready for it is no news.
+    if (isPlaying && event->round == countRound) {
         return drop(sender, "a Ready for the game that runs");
     }
     playClick();

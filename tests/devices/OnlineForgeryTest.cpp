@@ -352,6 +352,27 @@ TEST_F(OnlineForgery, AGameIsSettledAtTheBetThatThePanelShowedWhenItBegan) {
     EXPECT_TRUE(showsBet("$20.000")) << "for the next game";
 }
 
+// The rival says its Ready again to a player who comes back, who may have begun their game on the first
+// already. That Ready is spent on the game that runs: the next one starts only on a Ready of its own.
+TEST_F(OnlineForgery, AReadyForTheGameThatRunsStartsNoNextGame) {
+    ann = &arrive({"Ann"});
+    rival = &openRoom("4244");
+    enter(*ann);
+    send(*rival, GameEventCode::Ready, encodeReady({0, std::nullopt, 0}));
+    flush();
+    ann->press("LABEL_READY");
+    pumpUntil([&] { return ann->state().playing; });
+    send(*rival, GameEventCode::Ready, encodeReady({0, std::nullopt, 0}));
+    send(*rival, GameEventCode::Resignation);
+    flush();
+    ASSERT_FALSE(ann->state().playing);
+
+    ann->step(6);
+    ann->press("LABEL_CANCEL");
+    ann->press("LABEL_READY");
+    EXPECT_FALSE(ann->state().playing) << ann->state();
+}
+
 // A player who is ready tells a watcher who comes in, and the Ready that it sent to everybody before can
 // arrive there too, late. Both players' second Ready after the start must not make their next move the
 // first of a game that nobody plays.
