@@ -44,7 +44,7 @@ Hashtable encodeMove(const MoveEvent& event) {
 }
 
 Hashtable encodeResult(const ResultEvent& event) {
-    Hashtable table{{kFirst, static_cast<int>(event.result)}};
+    Hashtable table{{kFirst, static_cast<int>(event.result)}, {kThird, event.answersReturn}};
     if (event.round) table.put(kSecond, *event.round);
     return table;
 }
@@ -93,7 +93,8 @@ std::optional<ResultEvent> decodeResult(const Object& content) {
     if (!value) return std::nullopt;
     const auto result = static_cast<GameResult>(*value);
     if (result < GameResult::Win || result > GameResult::Draw) return std::nullopt;
-    return ResultEvent{result, findInt(*table, kSecond)};
+    const bool* answersReturn = table->find<bool>(kThird);
+    return ResultEvent{result, findInt(*table, kSecond), answersReturn == nullptr || *answersReturn};
 }
 
 AnswerEvent decodeAnswer(const Object& content, int gameTime) {

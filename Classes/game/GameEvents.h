@@ -46,6 +46,8 @@ struct AnswerEvent {
 struct ResultEvent {
     GameResult result = GameResult::Draw;  // For the sender.
     std::optional<int> round;              // Which of the room's games that was; -1 before the first.
+    // The sender's answer to a return of the rival. Earlier versions do not tell, and all theirs count so.
+    bool answersReturn = false;
 };
 
 // No room lasts this many games; the bound keeps the counting clear of overflow.

@@ -178,7 +178,7 @@ public:
     // `answered` numbers the return that it answers, as the one who came back numbered it.
     void sendBoardState(const std::vector<int>& actors, std::optional<int> answered = std::nullopt);
     void receiveBoardState(int sender, const Object& content);
-    void sendGameResult(GameResult result);
+    void sendGameResult(GameResult result, bool answersReturn = false);
     void receiveGameResult(int sender, const Object& content);
     // True while the clocks shown may be wrong and must not decide the game: for a moment after a rejoin,
     // and for a watcher until a player has reported an end.

@@ -144,7 +144,7 @@ void GameManager::answerReturn(int actor) {
     } else {
         visit.catchUp = CatchUp::InStep;
         visit.isEndUnconfirmed = true;
-        sendGameResult(inactiveResult);
+        sendGameResult(inactiveResult, /*answersReturn=*/true);
     }
 }
 
@@ -253,8 +253,8 @@ void GameManager::repeatClosingEvent() {
 
 // --- The result.
 
-void GameManager::sendGameResult(GameResult result) {
-    raise(GameEventCode::GameResult, encodeResult({result, countRound - 1}));
+void GameManager::sendGameResult(GameResult result, bool answersReturn) {
+    raise(GameEventCode::GameResult, encodeResult({result, countRound - 1, answersReturn}));
 }
 
 void GameManager::receiveGameResult(int sender, const Object& content) {
@@ -288,8 +288,12 @@ void GameManager::receiveGameResult(int sender, const Object& content) {
 
     const int round = countRound;
     if (isPlaying) concludeBy(*event, false);
-    finishCatchingUp(CatchUp::InStep);
     visit.isEndUnconfirmed = false;
+    // A result that the rival said before it heard of the return, such as its word that an answer to its
+    // own return has come, is no answer: the answer follows, and may be the state of a game that the rival
+    // started on the Ready that this return withdrew.
+    if (before == CatchUp::Waiting && !event->answersReturn) return;
+    finishCatchingUp(CatchUp::InStep);
     // The end of a game is confirmed as it is settled; any other answer to a return is confirmed here.
     if (before == CatchUp::Waiting && countRound == round) sendGameResult(inactiveResult);
 }

@@ -23,12 +23,18 @@ struct Forgery {
 // Points are the sender's: its pawn on the left, one step up.
 constexpr Move kPawnStep{{3, 0}, {4, 0}};
 
+// With both clocks full, as read at `serviceTime`.
+Hashtable stateOf(const LogicManager& rules, int serviceTime = 0) {
+    return encodeBoardState({.serviceTime = serviceTime,
+                             .sides = {{{.countdown = 60, .time = 900}, {.countdown = 60, .time = 900}}},
+                             .board = rules.takeSnapshot()});
+}
+
 Hashtable boardAfterAMove() {
     LogicManager rules;
     rules.initNewGame(0);
     rules.applyMove({{3, 8}, {4, 8}}, "", "");
-    return encodeBoardState({.sides = {{{.countdown = 60, .time = 900}, {.countdown = 60, .time = 900}}},
-                             .board = rules.takeSnapshot()});
+    return stateOf(rules);
 }
 
 class OnlineForgery : public Match {
@@ -79,6 +85,15 @@ protected:
         const std::string line = "line " + std::to_string(++lines) + ".";
         send(*rival, GameEventCode::Chat, encodeChat(line));
         pumpUntil([&] { return ann->state().showsText(line); });
+    }
+
+    // Ann has made the room and pressed Ready, and the rival has said nothing yet.
+    void sitDownReady() {
+        ann = &arrive({"Ann"});
+        room = createRoom(*ann);
+        rival = &sneakIn();
+        flush();
+        ann->press("LABEL_READY");
     }
 
     // `choices` are buttons of the create-room dialog.
@@ -209,11 +224,7 @@ TEST_F(OnlineForgery, AGrantedTakeBackChargesTheAskerTheTimeItSpentOnTheWay) {
 // While this player's Ready stands, the rival starts their game by a Ready of its own. A board state could
 // only be that of a game with another player, sent to this one as to a watcher.
 TEST_F(OnlineForgery, ABoardStateStartsNoGameWhileThePlayersReadyStands) {
-    ann = &arrive({"Ann"});
-    room = createRoom(*ann);
-    rival = &sneakIn();
-    flush();
-    ann->press("LABEL_READY");
+    sitDownReady();
     expectNoEffect({{"a state of a game with someone else", GameEventCode::BoardState, boardAfterAMove()}});
 }
 
@@ -256,31 +267,35 @@ TEST_F(OnlineForgery, APlayerWhoComesBackTakesOnlyAPossibleBoardState) {
     EXPECT_EQ(ann->state().board[4], "........P");
 }
 
-// The player who stayed says its Ready again in answer to a return, and when the answer goes out late, it
-// reaches the one who came back after their game has begun. It is no Ready for the next game.
-TEST_F(OnlineForgery, AReadyForTheGameThatRunsStartsNoNextOne) {
-    ASSERT_NO_FATAL_FAILURE(sitDownWithForger());
-    tapMove(*ann, "e3e4");
-    send(*rival, GameEventCode::Ready, encodeReady({std::nullopt, std::nullopt, 0}));
-    send(*rival, GameEventCode::Resignation);
+// The rival heard her Ready before her return and started their game on it, but heard of the return only
+// after it had said a result of the last game: its word that the answer to a return of its own had come. Its
+// answer to hers is the state of the game that her Ready started, and until that comes she starts no other
+// game and makes no move, which the state would undo.
+TEST_F(OnlineForgery, AResultThatTheRivalSaidBeforeItHeardOfTheReturnIsNoAnswerToIt) {
+    sitDownReady();
+    dropConnection(*ann);
+    comeBack(*ann);
+    send(*rival, GameEventCode::GameResult, encodeResult({::GameResult::Draw, -1}));
+    send(*rival, GameEventCode::Ready, encodeReady({std::nullopt, std::nullopt}));
     flush();
-    ann->step(6);
-    ann->press("LABEL_CANCEL");
     ann->press("LABEL_READY");
+    tapMove(*ann, "e3e4");
     EXPECT_FALSE(ann->state().playing) << ann->state();
 
-    send(*rival, GameEventCode::Ready, encodeReady({std::nullopt, std::nullopt, 1}));
-    pumpUntil([&] { return ann->state().playing; });
+    LogicManager rules;
+    rules.initNewGame(0);
+    send(*rival, GameEventCode::BoardState, stateOf(rules, rival->client.getServerTime()));
+    flush();
+    tapMove(*ann, "e3e4");
+    const DeviceState state = ann->state();
+    EXPECT_TRUE(state.playing) << state;
+    EXPECT_EQ(state.board[4], "....P....") << state;
 }
 
 // The rival's return withdraws its Ready alone. Hers stands, and she says it again, since it may have been
 // lost on the rival's line, or have been sent before she heard of the return and reach the rival after it.
 TEST_F(OnlineForgery, TheReadyOfThePlayerWhoStayedStandsAcrossTheRivalsReturn) {
-    ann = &arrive({"Ann"});
-    room = createRoom(*ann);
-    rival = &sneakIn();
-    flush();
-    ann->press("LABEL_READY");
+    sitDownReady();
     rival->disconnect();
     pumpUntil([&] { return rival->getState() == State::Disconnected; });
     rival->connect("forger1");
@@ -372,6 +387,31 @@ TEST_F(OnlineForgery, AGameIsSettledAtTheBetThatThePanelShowedWhenItBegan) {
     EXPECT_FALSE(ann->state().playing);
     EXPECT_EQ(ann->state().money, kMoney + 10'800);
     EXPECT_TRUE(showsBet("$20.000")) << "for the next game";
+}
+
+// The rival says its Ready again to a player who comes back, and when it goes out late, from a device in the
+// background, they may have begun their game on the first already. That Ready is spent on the game that
+// runs: the next one starts only on a Ready of its own.
+TEST_F(OnlineForgery, AReadyForTheGameThatRunsStartsNoNextGame) {
+    ann = &arrive({"Ann"});
+    rival = &openRoom("4244");
+    enter(*ann);
+    send(*rival, GameEventCode::Ready, encodeReady({0, std::nullopt, 0}));
+    flush();
+    ann->press("LABEL_READY");
+    pumpUntil([&] { return ann->state().playing; });
+    send(*rival, GameEventCode::Ready, encodeReady({0, std::nullopt, 0}));
+    send(*rival, GameEventCode::Resignation);
+    flush();
+    ASSERT_FALSE(ann->state().playing);
+
+    ann->step(6);
+    ann->press("LABEL_CANCEL");
+    ann->press("LABEL_READY");
+    EXPECT_FALSE(ann->state().playing) << ann->state();
+
+    send(*rival, GameEventCode::Ready, encodeReady({1, std::nullopt, 1}));
+    pumpUntil([&] { return ann->state().playing; });
 }
 
 // A player who is ready tells a watcher who comes in, and the Ready that it sent to everybody before can
